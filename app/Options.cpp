@@ -1,0 +1,53 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--console") {
+      out.console = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      long n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc{} || p != v.data() + v.size() || n < 0) {
+        error = "--frames needs a whole number, not '" + v + "'";
+        return false;
+      }
+      out.frames = n;
+    } else if (a == "--scene") {
+      if (!value(out.scene)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(out.dataDir)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(out.screenshot)) return false;
+    } else if (a == "--help" || a == "-h") {
+      error = usage();
+      return false;
+    } else {
+      out.extra.push_back(a);
+    }
+  }
+  return true;
+}
+
+std::string usage() {
+  return "usage: rhythm [--headless] [--frames N] [--scene NAME] [--data-dir DIR] "
+         "[--screenshot FILE] [--console]";
+}
+
+}  // namespace app
