@@ -14,6 +14,7 @@ class World;
 struct Time;
 class Collider;
 struct PointerEventData;
+class Fields;
 
 // Base of everything attached to a game object. Hooks run on the main thread in the order the
 // world documents: awake inside addComponent (already findable), onEnable, start before the
@@ -59,6 +60,10 @@ class Component : public Object {
   void stopRoutine(RoutineHandle handle);
   void stopAllRoutines();
   bool isRoutineRunning(RoutineHandle handle) const;
+
+  // Declares the fields that scene files set and instantiate copies; derived types call
+  // their base's fields first.
+  virtual void fields(Fields& /*f*/) {}
 
   // The type name the serializer registered, or a readable fallback.
   virtual std::string typeName() const;
