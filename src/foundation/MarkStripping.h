@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// Canonical decompositions of precomposed Latin, Greek and Cyrillic characters (and the
+// punctuation and letterlike singletons around them) with the combining diacritical marks
+// U+0300..U+036F already removed. Empty when the character has no such decomposition.
+namespace markstrip {
+
+std::string_view baseOf(char32_t value);
+
+constexpr bool isCombiningDiacriticalMark(char32_t value) {
+  return value >= 0x300 && value <= 0x36F;
+}
+
+}  // namespace markstrip
+
+}  // namespace game

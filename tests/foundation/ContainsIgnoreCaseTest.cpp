@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "src/foundation/GameUtils.h"
+
+namespace game {
+namespace {
+
+struct ContainsCase {
+  std::vector<std::string> array;
+  std::string text;
+  bool expected;
+};
+
+TEST(ContainsIgnoreCase, WholeElementMatchAfterLowerCasing) {
+  const std::vector<ContainsCase> cases = {
+      {{"bopeebo", "Tutorial"}, "tutorial", true},
+      {{"tutorial"}, "TUTORIAL", true},
+      {{"đường về"}, "ĐƯỜNG VỀ", true},
+      {{"ẮẰẲẴẶ Ơ Ư Ỹ"}, "ắằẳẵặ ơ ư ỹ", true},
+      {{"ÀÉÎÕÜ Ÿ"}, "àéîõü ÿ", true},
+      {{"ΑΒΓ Ά"}, "αβγ ά", true},
+      {{"ПРИВЕТ Ё"}, "привет ё", true},
+      {{"tutorial"}, "tut", false},        // equality, not a substring
+      {{"đường về"}, "duong ve", false},   // diacritics are not folded
+      {{"e\xCC\x81"}, "\xC3\xA9", false},  // no normalisation either
+      {{}, "tutorial", false},
+      {{"", "x"}, "", true},
+      {{"\xFF"
+        "A"},
+       "\xFF"
+       "a",
+       true},  // malformed bytes compare as themselves
+  };
+  for (const ContainsCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(GameUtils::ContainsIgnoreCase(c.array, c.text), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace game
