@@ -50,9 +50,11 @@ bool Component::isRoutineRunning(RoutineHandle handle) const {
   return owner_->world().isRoutineRunning(handle);
 }
 
-std::string Component::typeName() const {
+std::string Component::typeName() const { return readableTypeName(typeid(*this)); }
+
+std::string readableTypeName(const std::type_info& type) {
   int status = 0;
-  const char* mangled = typeid(*this).name();
+  const char* mangled = type.name();
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : mangled;

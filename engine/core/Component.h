@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -15,6 +16,9 @@ struct Time;
 class Collider;
 struct PointerEventData;
 class Fields;
+
+// "HealthBar" for game::HealthBar: the type's name without namespaces.
+std::string readableTypeName(const std::type_info& type);
 
 // Base of everything attached to a game object. Hooks run on the main thread in the order the
 // world documents: awake inside addComponent (already findable), onEnable, start before the

@@ -1,0 +1,277 @@
+#include "engine/assets/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/assets/PreferencesSql.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Stored next to each value so a key keeps the type it was written with.
+enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
+
+bool isUnreadableCode(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
+         primary == SQLITE_FORMAT || primary == SQLITE_ERROR;
+}
+
+std::string dateStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+}  // namespace
+
+void Preferences::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  std::error_code error;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
+
+  OpenResult result = openDatabase();
+  if (result == OpenResult::Unreadable && moveAside()) result = openDatabase();
+  if (result != OpenResult::Opened) {
+    values_.clear();
+    logError("Preference store {} is not available; this run keeps preferences in memory only",
+             file_.string());
+  }
+}
+
+Preferences::~Preferences() = default;
+
+Preferences::OpenResult Preferences::openDatabase() {
+  db_.reset();
+  values_.clear();
+  sqlite3* raw = nullptr;
+  int code =
+      sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::unique_ptr<sqlite3, Closer> db(raw);
+  auto fail = [&](std::string_view step, int failed) {
+    logError("Preference store {}: {} failed: {}", file_.string(), step,
+             db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(failed));
+    return isUnreadableCode(failed) ? OpenResult::Unreadable : OpenResult::Unavailable;
+  };
+  if (code != SQLITE_OK) return fail("open", code);
+  sqlite3_extended_result_codes(db.get(), 1);
+  sqlite3_busy_timeout(db.get(), 2000);
+
+  {
+    sql::Statement journal(db.get(), "PRAGMA journal_mode=WAL");
+    code = journal.step();
+    if (code != SQLITE_ROW) return fail("journal mode", code);
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
+    if (mode == nullptr || std::string_view(mode) != "wal") {
+      logWarning("Preference store {}: WAL journal not available, using {}", file_.string(),
+                 mode == nullptr ? "default" : mode);
+    }
+  }
+  if ((code = sql::execute(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK) {
+    return fail("synchronous mode", code);
+  }
+  if ((code = sql::execute(db.get(),
+                           "CREATE TABLE IF NOT EXISTS preferences ("
+                           "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) !=
+      SQLITE_OK) {
+    return fail("create table", code);
+  }
+  {
+    sql::Statement check(db.get(), "PRAGMA quick_check");
+    code = check.step();
+    if (code != SQLITE_ROW) return fail("integrity check", code);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict == nullptr || std::string_view(verdict) != "ok") {
+      // The full report can run to hundreds of lines; its start says enough.
+      std::string report = verdict == nullptr ? "no answer" : verdict;
+      if (report.size() > 160) report.resize(160);
+      std::replace(report.begin(), report.end(), '\n', ' ');
+      logError("Preference store {}: integrity check failed: {}", file_.string(), report);
+      return OpenResult::Unreadable;
+    }
+  }
+
+  sql::Statement rows(db.get(), "SELECT key, type, value FROM preferences");
+  while ((code = rows.step()) == SQLITE_ROW) {
+    sqlite3_stmt* row = rows.get();
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    std::string key(keyText == nullptr ? "" : keyText,
+                    static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+    const int type = sqlite3_column_int(row, 1);
+    const int valueType = sqlite3_column_type(row, 2);
+    if (type == kInt && valueType == SQLITE_INTEGER) {
+      const auto value = sqlite3_column_int64(row, 2);
+      if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+        values_[key] = static_cast<int>(value);
+        continue;
+      }
+    } else if (type == kFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
+      values_[key] = static_cast<float>(sqlite3_column_double(row, 2));
+      continue;
+    } else if (type == kFloat && valueType == SQLITE_NULL) {
+      values_[key] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
+      continue;
+    } else if (type == kString && valueType == SQLITE_TEXT) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+      values_[key] = std::string(text == nullptr ? "" : text,
+                                 static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+      continue;
+    }
+    // Left in the file untouched: a later version may know it.
+    logWarning("Preference store {}: skipped key \"{}\" with an unknown stored form",
+               file_.string(), key);
+  }
+  if (code != SQLITE_DONE) {
+    values_.clear();
+    return fail("read", code);
+  }
+  db_ = std::move(db);
+  return OpenResult::Opened;
+}
+
+bool Preferences::moveAside() {
+  db_.reset();
+  std::error_code error;
+  if (!std::filesystem::exists(file_, error)) return true;  // nothing to keep, just recreate
+  auto aside = file_.string() + ".corrupt-" + dateStamp();
+  for (int n = 1; std::filesystem::exists(aside, error); ++n) {
+    aside = file_.string() + ".corrupt-" + dateStamp() + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(file_, aside, error);
+  if (error) {
+    logError("Preference store {} is unreadable and cannot be moved aside: {}", file_.string(),
+             error.message());
+    return false;
+  }
+  // The journal belongs to the moved file; a fresh store must not replay it.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path side = file_.string() + suffix;
+    if (std::filesystem::exists(side, error)) std::filesystem::rename(side, aside + suffix, error);
+  }
+  movedAside_ = aside;
+  logError("Preference store {} is unreadable; moved it aside to {} and started a fresh store",
+           file_.string(), aside);
+  return true;
+}
+
+const Preferences::Value* Preferences::find(std::string_view key) const {
+  const auto found = values_.find(std::string(key));
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+int Preferences::getInt(std::string_view key, int defaultValue) const {
+  const Value* value = find(key);
+  const int* typed = value == nullptr ? nullptr : std::get_if<int>(value);
+  return typed == nullptr ? defaultValue : *typed;
+}
+
+float Preferences::getFloat(std::string_view key, float defaultValue) const {
+  const Value* value = find(key);
+  const float* typed = value == nullptr ? nullptr : std::get_if<float>(value);
+  return typed == nullptr ? defaultValue : *typed;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view defaultValue) const {
+  const Value* value = find(key);
+  const std::string* typed = value == nullptr ? nullptr : std::get_if<std::string>(value);
+  return typed == nullptr ? std::string(defaultValue) : *typed;
+}
+
+void Preferences::set(std::string_view key, Value value) {
+  std::string name(key);
+  values_[name] = std::move(value);
+  dirty_.insert(std::move(name));
+}
+
+void Preferences::setInt(std::string_view key, int value) { set(key, value); }
+
+void Preferences::setFloat(std::string_view key, float value) { set(key, value); }
+
+void Preferences::setString(std::string_view key, std::string_view value) {
+  set(key, std::string(value));
+}
+
+bool Preferences::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+void Preferences::deleteKey(std::string_view key) {
+  std::string name(key);
+  if (values_.erase(name) > 0) dirty_.insert(std::move(name));
+}
+
+void Preferences::deleteAll() {
+  values_.clear();
+  dirty_.clear();
+  clearAll_ = true;
+}
+
+bool Preferences::save() {
+  if (!hasUnsavedChanges()) return true;
+  if (!db_) {
+    logWarning("Preferences not saved: the store runs in memory only");
+    return false;
+  }
+  sqlite3* db = db_.get();
+  auto fail = [&](std::string_view step, int code) {
+    logError("Preferences not saved ({} failed: {}); the changes stay pending", step,
+             sqlite3_errstr(code));
+    sql::execute(db, "ROLLBACK");
+    return false;
+  };
+  int code = sql::execute(db, "BEGIN IMMEDIATE");
+  if (code != SQLITE_OK) {
+    logError("Preferences not saved (begin failed: {}); the changes stay pending",
+             sqlite3_errstr(code));
+    return false;
+  }
+  if (clearAll_ && (code = sql::execute(db, "DELETE FROM preferences")) != SQLITE_OK) {
+    return fail("clear", code);
+  }
+  {
+    // Scoped so that no statement is still open when the transaction ends.
+    sql::Statement upsert(db,
+                          "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
+    sql::Statement remove(db, "DELETE FROM preferences WHERE key = ?");
+    if (!upsert.ok()) return fail("prepare", upsert.prepareCode());
+    if (!remove.ok()) return fail("prepare", remove.prepareCode());
+    for (const auto& key : dirty_) {
+      const auto found = values_.find(key);
+      sql::Statement& statement = found == values_.end() ? remove : upsert;
+      sqlite3_reset(statement.get());
+      statement.bindText(1, key);
+      if (found != values_.end()) {
+        if (const int* i = std::get_if<int>(&found->second)) {
+          statement.bindInt(2, kInt);
+          statement.bindInt(3, *i);
+        } else if (const float* f = std::get_if<float>(&found->second)) {
+          statement.bindInt(2, kFloat);
+          statement.bindDouble(3, *f);
+        } else {
+          statement.bindInt(2, kString);
+          statement.bindText(3, std::get<std::string>(found->second));
+        }
+      }
+      if ((code = statement.step()) != SQLITE_DONE) {
+        sqlite3_reset(statement.get());
+        return fail("write", code);
+      }
+    }
+  }
+  if ((code = sql::execute(db, "COMMIT")) != SQLITE_OK) return fail("commit", code);
+  dirty_.clear();
+  clearAll_ = false;
+  return true;
+}
+
+}  // namespace engine

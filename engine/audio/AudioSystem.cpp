@@ -1,0 +1,28 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(bool headless) : mixer_(Mixer::create()) {
+  if (!headless) {
+    sdl_ = std::make_unique<SdlAudioDevice>(mixer_);
+    if (!sdl_->open()) {
+      logWarning("Falling back to the null audio device");
+      sdl_.reset();
+    }
+  }
+  if (!sdl_) null_ = std::make_unique<NullAudioDevice>(mixer_);
+}
+
+AudioSystem::~AudioSystem() {
+  // The callback must be gone before the mixer goes.
+  sdl_.reset();
+}
+
+void AudioSystem::update(double unscaledDeltaSeconds) {
+  mixer_->commit();
+  if (null_) null_->advance(unscaledDeltaSeconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioVoice.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
+
+namespace engine {
+
+// Owns the mixer and the device: SDL when it opens, the null device when headless or when
+// SDL cannot give us audio.
+class AudioSystem {
+ public:
+  explicit AudioSystem(bool headless);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  AudioVoice createVoice() { return mixer_->createVoice(); }
+  Mixer& mixer() { return *mixer_; }
+
+  // Once per frame, after the frame's audio calls: publishes them together and, on the
+  // null device, mixes the frame's real time.
+  void update(double unscaledDeltaSeconds);
+
+  bool usingNullDevice() const { return !sdl_; }
+
+ private:
+  std::shared_ptr<Mixer> mixer_;
+  std::unique_ptr<SdlAudioDevice> sdl_;
+  std::unique_ptr<NullAudioDevice> null_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "src/song/chart/ChartSources.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+namespace {
+
+// Appends in place; GCC 12 warns falsely on chained string concatenation at -O3.
+std::string joined(std::string_view prefix, std::string_view name, std::string_view suffix) {
+  std::string path;
+  path.reserve(prefix.size() + name.size() + suffix.size());
+  path.append(prefix).append(name).append(suffix);
+  return path;
+}
+
+}  // namespace
+
+std::string chartFileName(std::string_view songFileName, int difficulty) {
+  std::string name(songFileName);
+  if (difficulty == kChartDifficultyEasy) name += "-easy";
+  if (difficulty == kChartDifficultyHard) name += "-hard";
+  return name;
+}
+
+std::optional<std::string> loadChartText(std::string_view fileName, int difficulty,
+                                         const ChartSources& sources) {
+  if (!sources.stageCharts.empty()) {
+    if (difficulty < 0 || static_cast<std::size_t>(difficulty) >= sources.stageCharts.size()) {
+      engine::logError("Chart {}: the stage has {} charts, none for difficulty {}", fileName,
+                       sources.stageCharts.size(), difficulty);
+      return std::nullopt;
+    }
+    return sources.stageCharts[static_cast<std::size_t>(difficulty)];
+  }
+
+  const std::string cachePath = joined("/", fileName, ".json");
+  if (sources.dataFileExists && sources.dataFileExists(cachePath)) {
+    return sources.loadDataText ? sources.loadDataText(cachePath) : std::string();
+  }
+
+  const std::string resourcePath = joined("Level/", fileName, "");
+  std::optional<std::string> text;
+  if (sources.loadResourceText) text = sources.loadResourceText(resourcePath);
+  if (!text) engine::logError("Chart {}: no resource \"{}\"", fileName, resourcePath);
+  return text;
+}
+
+}  // namespace game
