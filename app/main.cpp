@@ -1,12 +1,14 @@
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/ConsoleReader.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,8 +19,21 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  engine::World world;
-  world.flags().headless = options.headless;
+  engine::EngineOptions engineOptions;
+  engineOptions.headless = options.headless;
+  engineOptions.dataDir = options.dataDir;
+  engineOptions.audioDevice = !options.headless;
+  engine::Engine engine(engineOptions);
+  engine::World& world = engine.world();
+
+  const std::string scene = options.scene.empty() ? "Sample" : options.scene;
+  if (!world.scenes().loadSceneNow(scene)) {
+    engine::logError("Scene '{}' could not be started", scene);
+    return 1;
+  }
+
+  std::unique_ptr<app::ConsoleReader> console;
+  if (options.console) console = std::make_unique<app::ConsoleReader>(world);
 
   const double frameTime = 1.0 / world.time().targetFrameRate;
   long frames = 0;
@@ -31,10 +46,11 @@ int main(int argc, char** argv) {
       delta = std::chrono::duration<double>(now - last).count();
       last = now;
     }
-    world.step(delta);
+    engine.step(delta);
     ++frames;
   }
-  world.shutdown();
+  console.reset();
+  engine.shutdown();
   engine::logInfo("frames run: {}", frames);
   std::printf("frames run: %ld\n", frames);
   return 0;

@@ -76,6 +76,9 @@ class Resources {
   }
 
   // Finishes the async loads whose files have been read. Returns how many finished.
+  // Typed load by runtime type; what scene files use for their "res:" references.
+  std::shared_ptr<void> loadErased(std::type_index type, std::string_view path);
+
   size_t update();
   size_t pendingLoads() const;
 
@@ -119,7 +122,6 @@ class Resources {
 
   void registerErased(std::type_index type, ErasedLoader loader,
                       std::vector<std::string> extensions);
-  std::shared_ptr<void> loadErased(std::type_index type, std::string_view path);
   void startAsync(std::type_index type, std::string_view path,
                   std::function<void(std::shared_ptr<void>)> complete,
                   std::function<void(float)> progress);

@@ -1,0 +1,61 @@
+#include "engine/runtime/Engine.h"
+
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/platform/analytics/LocalAnalytics.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/SceneLoader.h"
+
+namespace engine {
+
+Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>()) {
+  World& world = *world_;
+  world.flags().headless = options.headless;
+  Services& s = Services::of(world);
+  if (!options.dataDir.empty()) s.files.setDataFolder(options.dataDir);
+  if (!options.contentDir.empty()) s.files.setAssetsFolder(options.contentDir);
+  s.files.ensureDataFolder();
+  const auto data = s.files.dataFolder();
+  const auto content = s.files.assetsFolder();
+
+  s.prefs = std::make_unique<Preferences>(data / Preferences::kDefaultFileName);
+  s.resources = std::make_unique<Resources>(content / "resources");
+  s.audio = std::make_unique<AudioSystem>(!options.audioDevice);
+  s.analytics = std::make_unique<LocalAnalytics>(data / LocalAnalytics::kEventsFileName);
+  s.analytics->initialize();
+  s.games = std::make_unique<LocalGamesService>();
+
+  auto& registry = world.system<ComponentRegistry>();
+  registry.setResourceResolver([&world](std::type_index type, const std::string& path) {
+    return Services::of(world).resources->loadErased(type, path);
+  });
+
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(content / "scenes", ec))
+    if (entry.path().extension() == ".json")
+      world.scenes().registerScene(entry.path().stem().string(), entry.path().string());
+  world.scenes().setBuilder([](World& w, const std::string& name, const std::string& file) {
+    logInfo("Loading scene {}", name);
+    return SceneLoader(w).buildFile(file);
+  });
+
+  world.addPhaseHook(Phase::PlatformEvents, [&world] { Services::of(world).resources->update(); });
+  world.addPhaseHook(Phase::Render, [&world] {
+    Services::of(world).audio->update(world.time().unscaledDeltaTime);
+  });
+  world.applicationPaused.add([&world](bool paused) {
+    if (paused) Services::of(world).prefs->save();
+  });
+}
+
+Engine::~Engine() { shutdown(); }
+
+void Engine::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  world_->shutdown();
+  Services::of(*world_).prefs->save();
+}
+
+}  // namespace engine
