@@ -2,7 +2,10 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <span>
 
 #include "engine/core/Log.h"
 
@@ -36,21 +39,20 @@ std::shared_ptr<AudioClip> AudioClip::create(std::string name, int frequency, in
   return std::make_shared<AudioClip>(std::move(name), frequency, channels, std::move(samples));
 }
 
-std::shared_ptr<AudioClip> AudioClip::decodeFile(const std::string& path, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "Audio file not found: " + path;
-    return nullptr;
-  }
-  SF_INFO info{};
-  std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+namespace {
+
+// Reads every frame of an opened file into float PCM; empty with `error` set on failure.
+std::shared_ptr<AudioClip> decodeOpened(SNDFILE* opened, const SF_INFO& info,
+                                        const std::string& label, const std::string& name,
+                                        std::string& error) {
+  std::unique_ptr<SNDFILE, SndFileCloser> file(opened);
   if (!file) {
-    error = "Cannot decode audio file " + path + ": unsupported or damaged data (" +
+    error = "Cannot decode audio file " + label + ": unsupported or damaged data (" +
             sf_strerror(nullptr) + ")";
     return nullptr;
   }
   if (info.channels < 1 || info.samplerate <= 0) {
-    error = "Cannot decode audio file " + path + ": bad format";
+    error = "Cannot decode audio file " + label + ": bad format";
     return nullptr;
   }
 
@@ -75,15 +77,62 @@ std::shared_ptr<AudioClip> AudioClip::decodeFile(const std::string& path, std::s
     }
   }
   if (samples.empty()) {
-    error = "Audio file has no samples: " + path;
+    error = "Audio file has no samples: " + label;
     return nullptr;
   }
   if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-    logWarning("Audio file {} is damaged, kept {} decoded frames", path,
+    logWarning("Audio file {} is damaged, kept {} decoded frames", label,
                samples.size() / outChannels);
   }
-  const std::string name = std::filesystem::path(path).stem().string();
   return std::make_shared<AudioClip>(name, info.samplerate, outChannels, std::move(samples));
+}
+
+struct MemoryReader {
+  std::span<const std::uint8_t> bytes;
+  sf_count_t at = 0;
+};
+
+sf_count_t memLength(void* user) {
+  return static_cast<sf_count_t>(static_cast<MemoryReader*>(user)->bytes.size());
+}
+sf_count_t memSeek(sf_count_t offset, int whence, void* user) {
+  auto* r = static_cast<MemoryReader*>(user);
+  sf_count_t size = static_cast<sf_count_t>(r->bytes.size());
+  sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? r->at : size;
+  r->at = std::clamp<sf_count_t>(base + offset, 0, size);
+  return r->at;
+}
+sf_count_t memRead(void* out, sf_count_t count, void* user) {
+  auto* r = static_cast<MemoryReader*>(user);
+  sf_count_t left = static_cast<sf_count_t>(r->bytes.size()) - r->at;
+  sf_count_t n = std::clamp<sf_count_t>(count, 0, left);
+  std::memcpy(out, r->bytes.data() + r->at, static_cast<size_t>(n));
+  r->at += n;
+  return n;
+}
+sf_count_t memWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t memTell(void* user) { return static_cast<MemoryReader*>(user)->at; }
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::decodeFile(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "Audio file not found: " + path;
+    return nullptr;
+  }
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  return decodeOpened(file, info, path, std::filesystem::path(path).stem().string(), error);
+}
+
+std::shared_ptr<AudioClip> AudioClip::decodeMemory(std::span<const std::uint8_t> bytes,
+                                                   const std::string& name, std::string& error) {
+  MemoryReader reader{bytes};
+  SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+  SF_INFO info{};
+  SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
+  return decodeOpened(file, info, name, name, error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadFromFile(const std::string& path) {

@@ -16,6 +16,9 @@ class AudioClip {
   static std::shared_ptr<AudioClip> loadFromFile(const std::string& path);
   // Same as loadFromFile but reports the reason instead of logging it.
   static std::shared_ptr<AudioClip> decodeFile(const std::string& path, std::string& error);
+  // Decodes a whole file held in memory (resources and packs hand over bytes).
+  static std::shared_ptr<AudioClip> decodeMemory(std::span<const std::uint8_t> bytes,
+                                                 const std::string& name, std::string& error);
   // Returns null (and logs) when the format is invalid or there are no frames.
   static std::shared_ptr<AudioClip> create(std::string name, int frequency, int channels,
                                            std::vector<float> samples);

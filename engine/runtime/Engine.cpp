@@ -1,6 +1,8 @@
 #include "engine/runtime/Engine.h"
 
 #include "engine/assets/JsonAsset.h"
+#include "engine/audio/AudioHub.h"
+#include "engine/audio/Registration.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
@@ -26,7 +28,11 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.analytics->initialize();
   s.games = std::make_unique<LocalGamesService>();
 
+  world.system<AudioHub>().audio = s.audio.get();
+  registerAudioResources(*s.resources);
+
   auto& registry = world.system<ComponentRegistry>();
+  registerAudioComponents(registry);
   registry.setResourceResolver([&world](std::type_index type, const std::string& path) {
     return Services::of(world).resources->loadErased(type, path);
   });
