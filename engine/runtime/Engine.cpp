@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include "engine/assets/JsonAsset.h"
+#include "engine/anim/AnimationRegistration.h"
 #include "engine/audio/AudioHub.h"
 #include "engine/audio/Registration.h"
 #include "engine/assets/TextAsset.h"
@@ -30,9 +31,11 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
 
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);
+  registerAnimationResources(*s.resources);
 
   auto& registry = world.system<ComponentRegistry>();
   registerAudioComponents(registry);
+  registerAnimationComponents(registry);
   registry.setResourceResolver([&world](std::type_index type, const std::string& path) {
     return Services::of(world).resources->loadErased(type, path);
   });

@@ -1,0 +1,30 @@
+#include "engine/anim/VideoClip.h"
+
+#include <algorithm>
+
+#include "engine/anim/JsonRead.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::shared_ptr<VideoClip> VideoClip::parse(std::string_view text, const std::string& name,
+                                            const SpriteLookup& sprites) {
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  bool bad = false;
+  const float length = animjson::number(doc, "length", -1, bad);
+  if (doc.is_discarded() || !doc.is_object() || bad || length < 0) {
+    logError("Video clip '{}' needs a JSON object with a length", name);
+    return nullptr;
+  }
+  auto clip = std::make_shared<VideoClip>();
+  clip->name = name;
+  clip->length = length;
+  clip->stillPath = animjson::text(doc, "still", "", bad);
+  if (clip->stillPath.rfind("res:", 0) == 0) clip->stillPath.erase(0, 4);
+  if (!clip->stillPath.empty() && sprites) clip->still = sprites(clip->stillPath);
+  if (!clip->stillPath.empty() && !clip->still)
+    logWarning("Video clip '{}': missing still '{}'", name, clip->stillPath);
+  return clip;
+}
+
+}  // namespace engine
