@@ -6,6 +6,9 @@
 #include "engine/audio/Registration.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RegisterPhysics.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"
@@ -36,6 +39,9 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   auto& registry = world.system<ComponentRegistry>();
   registerAudioComponents(registry);
   registerAnimationComponents(registry);
+  registerPhysicsComponents(registry);
+  world.system<PhysicsSystem>();
+  world.system<TweenSystem>();
   registry.setResourceResolver([&world](std::type_index type, const std::string& path) {
     return Services::of(world).resources->loadErased(type, path);
   });
