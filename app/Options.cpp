@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/screen/Screen.h"
+
 namespace app {
 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
@@ -35,6 +37,29 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       if (!value(out.dataDir)) return false;
     } else if (a == "--screenshot") {
       if (!value(out.screenshot)) return false;
+    } else if (a == "--screen") {
+      if (!value(v)) return false;
+      if (!engine::parseScreenSize(v, out.screenWidth, out.screenHeight)) {
+        error = "--screen needs WIDTHxHEIGHT in pixels, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--safe-area") {
+      if (!value(v)) return false;
+      engine::Rect area;
+      if (!engine::parseSafeArea(v, area)) {
+        error = "--safe-area needs x,y,width,height in pixels, not '" + v + "'";
+        return false;
+      }
+      out.safeArea = area;
+    } else if (a == "--render-every") {
+      if (!value(v)) return false;
+      int n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc{} || p != v.data() + v.size() || n < 0) {
+        error = "--render-every needs a whole number, not '" + v + "'";
+        return false;
+      }
+      out.renderEvery = n;
     } else if (a == "--help" || a == "-h") {
       error = usage();
       return false;
@@ -47,7 +72,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 
 std::string usage() {
   return "usage: rhythm [--headless] [--frames N] [--scene NAME] [--data-dir DIR] "
-         "[--screenshot FILE] [--console]";
+         "[--screenshot FILE] [--console] [--screen WxH] [--safe-area x,y,w,h] "
+         "[--render-every N]";
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace app {
 
 struct Options {
@@ -13,6 +15,10 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   bool console = false;
+  int screenWidth = 540;
+  int screenHeight = 960;
+  std::optional<engine::Rect> safeArea;
+  int renderEvery = 0;             // headless: draw every Nth frame; 0 only for the screenshot
   std::vector<std::string> extra;  // game arguments (mode, difficulty, song, ...)
 };
 

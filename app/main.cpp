@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ConsoleReader.h"
+#include "app/GameSetup.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -23,8 +24,13 @@ int main(int argc, char** argv) {
   engineOptions.headless = options.headless;
   engineOptions.dataDir = options.dataDir;
   engineOptions.audioDevice = !options.headless;
+  engineOptions.screenWidth = options.screenWidth;
+  engineOptions.screenHeight = options.screenHeight;
+  engineOptions.safeArea = options.safeArea;
+  engineOptions.headlessRenderInterval = options.renderEvery;
   engine::Engine engine(engineOptions);
   engine::World& world = engine.world();
+  app::setUpGame(engine);
 
   const std::string scene = options.scene.empty() ? "Sample" : options.scene;
   if (!world.scenes().loadSceneNow(scene)) {
@@ -50,6 +56,7 @@ int main(int argc, char** argv) {
     ++frames;
   }
   console.reset();
+  if (!options.screenshot.empty()) engine.saveScreenshot(options.screenshot);
   engine.shutdown();
   engine::logInfo("frames run: {}", frames);
   std::printf("frames run: %ld\n", frames);

@@ -1,0 +1,135 @@
+#include "src/data/SongData.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "src/data/SongIdCheck.h"
+
+namespace game {
+
+namespace {
+
+// Field errors of one record: logged with where they are; the field keeps its default.
+class CatalogueContext : public engine::FieldContext {
+ public:
+  CatalogueContext(const std::string& source, std::string where)
+      : source_(source), where_(std::move(where)) {}
+  engine::GameObject* objectAt(const std::string&) override { return nullptr; }
+  std::shared_ptr<void> resource(std::type_index, const std::string&) override { return nullptr; }
+  void error(const std::string& field, const std::string& reason) override {
+    engine::logWarning("Catalogue {}: {} field '{}' ignored: {}", source_, where_, field, reason);
+  }
+
+ private:
+  const std::string& source_;
+  std::string where_;
+};
+
+template <typename T>
+void readRecord(const nlohmann::json& node, T& record, const std::string& source,
+                std::string where) {
+  nlohmann::json copy = node;
+  CatalogueContext context(source, std::move(where));
+  engine::Fields f(engine::Fields::Mode::Load, copy, context);
+  record.fields(f);
+}
+
+std::shared_ptr<Song> readSong(const nlohmann::json& node, size_t index,
+                               const std::string& source) {
+  const std::string where = "song " + std::to_string(index);
+  if (!node.is_object()) {
+    engine::logError("Catalogue {}: {} is not an object; skipped", source, where);
+    return nullptr;
+  }
+  auto song = std::make_shared<Song>();
+  readRecord(node, *song, source, where);
+  if (!node.contains("id") || song->id.empty()) {
+    engine::logError("Catalogue {}: {} has no id; skipped", source, where);
+    return nullptr;
+  }
+  if (!isSafeSongId(song->id)) {
+    engine::logError("Catalogue {}: {} has an unsafe id '{}'; skipped", source, where, song->id);
+    return nullptr;
+  }
+  if (!song->fileId.empty() && !isSafeSongId(song->fileId)) {
+    engine::logError("Catalogue {}: song '{}' has an unsafe fileId '{}'; skipped", source, song->id,
+                     song->fileId);
+    return nullptr;
+  }
+  if (song->songName.empty()) {
+    engine::logWarning("Catalogue {}: song '{}' has no songName; its id stands in", source,
+                       song->id);
+    song->songName = song->id;
+  }
+  song->UpdateUnicodeNames();
+  return song;
+}
+
+}  // namespace
+
+void SongData::AddSong(const std::string& songName, const std::string& fileId,
+                       const std::string& singer, const std::string& id) {
+  if (!isSafeSongId(id) || (!fileId.empty() && !isSafeSongId(fileId))) {
+    engine::logError("Song '{}' (file '{}') has an unsafe id; not added", id, fileId);
+    return;
+  }
+  listSong.push_back(
+      std::make_shared<Song>(id, fileId, songName, singer, false, false, true, true));
+}
+
+void SongData::ClearSongs() { listSong = {}; }
+
+std::shared_ptr<SongData> SongData::fromJson(const nlohmann::json& node,
+                                             const std::string& source) {
+  auto data = std::make_shared<SongData>();
+  if (!node.is_object()) {
+    engine::logError("Catalogue {}: not a JSON object; no songs loaded", source);
+    return data;
+  }
+  auto songs = node.find("listSong");
+  if (songs == node.end() || !songs->is_array()) {
+    engine::logError("Catalogue {}: 'listSong' is missing or not a list; no songs loaded", source);
+  } else {
+    for (size_t i = 0; i < songs->size(); ++i)
+      if (auto song = readSong((*songs)[i], i, source)) data->listSong.push_back(std::move(song));
+  }
+  auto event = node.find("eventData");
+  if (event != node.end() && !event->is_null()) {
+    if (!event->is_object()) {
+      engine::logError("Catalogue {}: 'eventData' is not an object; ignored", source);
+    } else {
+      EventData eventData;
+      readRecord(*event, eventData, source, "eventData");
+      if (!isSafeSongId(eventData.eventId)) {
+        engine::logError("Catalogue {}: event id '{}' is missing or unsafe; event ignored", source,
+                         eventData.eventId);
+      } else {
+        data->eventData = std::move(eventData);
+      }
+    }
+  }
+  return data;
+}
+
+std::shared_ptr<SongData> SongData::load(const engine::ResourceFile& file) {
+  const std::string source = file.source + "/" + file.path + file.extension;
+  nlohmann::json node;
+  try {
+    node = nlohmann::json::parse(file.text());
+  } catch (const nlohmann::json::exception& error) {
+    engine::logError("Catalogue {}: not valid JSON ({}); no songs loaded", source, error.what());
+    return std::make_shared<SongData>();
+  }
+  try {
+    return fromJson(node, source);
+  } catch (const nlohmann::json::exception& error) {
+    engine::logError("Catalogue {}: unreadable ({}); no songs loaded", source, error.what());
+    return std::make_shared<SongData>();
+  }
+}
+
+void registerCatalogueLoader(engine::Resources& resources) {
+  resources.registerLoader<SongData>(
+      [](const engine::ResourceFile& file) { return SongData::load(file); }, {".json"});
+}
+
+}  // namespace game
