@@ -1,5 +1,6 @@
 #include "src/foundation/GameUtils.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "src/foundation/CaseMapping.h"
 #include "src/foundation/StringUtils.h"
@@ -61,5 +62,9 @@ std::string GameUtils::FormatDuration(int seconds) {
 }
 
 std::string GameUtils::FormatThousands(double value) { return StringUtils::getNumberDot(value); }
+
+bool GameUtils::HasAnimatorParameter(const std::string& name, const engine::Animator* animator) {
+  return animator != nullptr && animator->hasParameter(name);
+}
 
 }  // namespace game

@@ -3,6 +3,10 @@
 #include <span>
 #include <string>
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 // Small display and lookup helpers shared by the screens.
@@ -21,6 +25,9 @@ class GameUtils {
 
   // The same text as StringUtils::getNumberDot.
   static std::string FormatThousands(double value);
+
+  // False without an animator; otherwise whether it has a parameter of exactly that name.
+  static bool HasAnimatorParameter(const std::string& name, const engine::Animator* animator);
 };
 
 }  // namespace game

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/World.h"
 #include "src/foundation/GameUtils.h"
 
 namespace game {
@@ -42,3 +45,14 @@ TEST(ContainsIgnoreCase, WholeElementMatchAfterLowerCasing) {
 
 }  // namespace
 }  // namespace game
+
+TEST(HasAnimatorParameter, NeedsAnAnimatorAndAnExactName) {
+  engine::World world;
+  auto* animator = world.createObject("A")->addComponent<engine::Animator>();
+  auto controller = engine::AnimatorController::parse(
+      R"({"parameters":[{"name":"idle","type":"trigger"}],"states":[]})", "c", {});
+  animator->setController(controller);
+  EXPECT_TRUE(game::GameUtils::HasAnimatorParameter("idle", animator));
+  EXPECT_FALSE(game::GameUtils::HasAnimatorParameter("Idle", animator));
+  EXPECT_FALSE(game::GameUtils::HasAnimatorParameter("idle", nullptr));
+}
