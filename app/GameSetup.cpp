@@ -4,6 +4,7 @@
 #include "src/data/BinaryFileStore.h"
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
+#include "src/song/SongComponents.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void setUpGame(engine::Engine& engine) {
 
   game::registerCatalogueLoader(*services.resources);
   game::registerDataComponents(registry);
+  game::registerSongComponents(registry);
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 

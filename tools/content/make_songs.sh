@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Makes the demo charts and song audio for every song of the catalogue:
+#   content/resources/Level/<name>-easy.json, <name>.json, <name>-hard.json
+#   content/MusicData/<name>_Inst.mp3 + <name>_Voices.mp3 (songs with vocals) or <name>.mp3
+# <name> is the song's file id, or its id when it has none. Each song gets its own tempo and
+# seed, so the same catalogue always gives the same files.
+#
+# usage: tools/content/make_songs.sh [BUILD_DIR]   (default: build/release)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${1:-$root/build/release}"
+catalogue="$root/content/resources/SongData.json"
+levels="$root/content/resources/Level"
+music="$root/content/MusicData"
+seconds=40
+
+find_tool() {
+  local found
+  found="$(find "$build/tools" -type f -name "$1" -perm -u+x 2>/dev/null | head -n 1)"
+  if [[ -z "$found" ]]; then
+    echo "make_songs: $1 not found under $build/tools; build it first" >&2
+    exit 1
+  fi
+  echo "$found"
+}
+chartgen="$(find_tool chartgen)"
+synth="$(find_tool synth)"
+
+command -v jq >/dev/null || { echo "make_songs: jq is needed to read the catalogue" >&2; exit 1; }
+[[ -f "$catalogue" ]] || { echo "make_songs: no catalogue at $catalogue" >&2; exit 1; }
+
+mkdir -p "$levels" "$music"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# Tempos the songs cycle through: calm to lively, all with beats far enough apart to read.
+tempos=(100 120 128 110 140 96 132 116 150 104 124 136 144)
+
+index=0
+# One line per song: name, vocals flag, title, singer.
+jq -r '.listSong[] | [ (if (.fileId // "") == "" then .id else .fileId end),
+                       (if .hasVocal == false then "0" else "1" end),
+                       (.songName // .id), (.singer // "") ] | @tsv' "$catalogue" |
+while IFS=$'\t' read -r name vocal title singer; do
+  bpm="${tempos[$((index % ${#tempos[@]}))]}"
+  seed=$((index + 11))
+  index=$((index + 1))
+  echo "make_songs: $name at $bpm bpm (vocals: $vocal)"
+
+  for difficulty in easy normal hard; do
+    case "$difficulty" in
+      easy) file="$name-easy"; density=1.0 ;;
+      normal) file="$name"; density=1.8 ;;
+      hard) file="$name-hard"; density=2.8 ;;
+    esac
+    "$chartgen" --bpm "$bpm" --seconds "$((seconds - 2))" --density "$density" --seed "$seed" \
+      --difficulty "$difficulty" --name "$title" --singer "$singer" --out "$levels/$file.json"
+  done
+
+  "$synth" song --bpm "$bpm" --seconds "$seconds" --seed "$seed" --out "$scratch" \
+    --name "$name" --format mp3
+  if [[ "$vocal" == "1" ]]; then
+    mv "$scratch/${name}_Inst.mp3" "$music/${name}_Inst.mp3"
+    mv "$scratch/${name}_Voices.mp3" "$music/${name}_Voices.mp3"
+  else
+    # A song without vocals has one file: its instrumental mix.
+    mv "$scratch/${name}_Inst.mp3" "$music/${name}.mp3"
+    rm -f "$scratch/${name}_Voices.mp3"
+  fi
+done
+
+du -sh "$levels" "$music"
