@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "src/audio/SoundRegistration.h"
 #include "src/data/BinaryFileStore.h"
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
@@ -16,6 +17,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerCatalogueLoader(*services.resources);
   game::registerDataComponents(registry);
   game::registerSongComponents(registry);
+  game::registerSoundComponents(registry);
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 

@@ -3,11 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/platform/screen/Screen.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextBlock.h"
 #include "engine/render/TextEngine.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RenderSystem.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -78,6 +86,45 @@ void BM_SubmitAndSort(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SubmitAndSort)->Unit(benchmark::kMicrosecond);
+
+// The same kind of frame through the components: 1,000 sprite renderers, a canvas of 200
+// images and 100 labels, laid out and drawn by the render system in a world step.
+void BM_ComponentFrame(benchmark::State& state) {
+  World world;
+  Screen::of(world).setSize(540, 960);
+  auto& render = RenderSystem::of(world);
+  render.setRenderer(Renderer::createOffscreen(540, 960));
+  if (!render.renderer()) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  auto sheet = std::make_shared<Sprite>(Sprite::fromTexture(
+      render.renderer()->textures().solid(32, 32, Color(0.8f, 0.5f, 0.3f), "sheet")));
+  world.createObject("Camera")->addComponent<Camera>();
+  for (int i = 0; i < 1000; ++i) {
+    auto* o = world.createObject("Sprite");
+    o->transform().localPosition = {-2.5f + static_cast<float>(i % 50) * 0.1f,
+                                    -4.5f + static_cast<float>(i / 50) * 0.45f, 0};
+    o->addComponent<SpriteRenderer>()->sprite = sheet;
+  }
+  auto* canvas = world.createObject("Canvas")->addComponent<Canvas>();
+  for (int i = 0; i < 300; ++i) {
+    auto* o = world.createObject("Item", &canvas->transform());
+    o->transform().isRect = true;
+    o->transform().rect.anchorMin = o->transform().rect.anchorMax = {0, 1};
+    o->transform().rect.sizeDelta = {120, 24};
+    o->transform().rect.anchoredPosition = {70.0f + static_cast<float>(i % 4) * 130,
+                                            -20.0f - static_cast<float>(i / 4) * 12};
+    if (i < 200) {
+      o->addComponent<Image>()->color = Color(1, 1, 1, 0.5f);
+    } else {
+      o->addComponent<Text>()->text = "Score <color=#FBEF73>" + std::to_string(i * 37) + "</color>";
+    }
+  }
+  for (auto _ : state) world.step(1.0 / 60);
+  state.counters["quads"] = static_cast<double>(render.renderer()->lastFrameStats().quads);
+}
+BENCHMARK(BM_ComponentFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

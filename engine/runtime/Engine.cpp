@@ -1,17 +1,23 @@
 #include "engine/runtime/Engine.h"
 
-#include "engine/assets/JsonAsset.h"
 #include "engine/anim/AnimationRegistration.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioHub.h"
 #include "engine/audio/Registration.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/input/SdlEventPump.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RegisterPhysics.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
+#include "engine/platform/screen/Screen.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RenderSystem.h"
+#include "engine/ui/UiRegistration.h"
+#include "engine/ui/UiResources.h"
 
 namespace engine {
 
@@ -46,6 +52,14 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
     return Services::of(world).resources->loadErased(type, path);
   });
 
+  registerUiComponents(registry, world);
+  registerUiResources(*s.resources, world);
+  Screen& screen = Screen::of(world);
+  screen.setSize(options.screenWidth, options.screenHeight);
+  if (options.safeArea) screen.setSafeArea(*options.safeArea);
+  EventSystem::of(world);  // routes this frame's input to the UI
+  if (options.render) startRendering(options);
+
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(content / "scenes", ec))
     if (entry.path().extension() == ".json")
@@ -62,6 +76,45 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   world.applicationPaused.add([&world](bool paused) {
     if (paused) Services::of(world).prefs->save();
   });
+}
+
+void Engine::startRendering(const EngineOptions& options) {
+  World& world = *world_;
+  Screen& screen = Screen::of(world);
+  std::unique_ptr<Renderer> renderer;
+  if (!options.headless) {
+    WindowSettings settings;
+    settings.width = screen.width();
+    settings.height = screen.height();
+    renderer = Renderer::createWindow(settings);
+    if (!renderer) logWarning("No window; drawing offscreen instead");
+  }
+  const bool window = renderer != nullptr;
+  if (!renderer) renderer = Renderer::createOffscreen(screen.width(), screen.height());
+  if (!renderer) {
+    logError("No renderer could be made; running without drawing");
+    return;
+  }
+  auto& render = RenderSystem::of(world);
+  render.setRenderer(std::move(renderer));
+  render.setFrameInterval(window ? 1 : options.headlessRenderInterval);
+  if (!window) return;
+  pump_ = std::make_unique<SdlEventPump>(world, [this, &world](int width, int height) {
+    Screen::of(world).setSize(width, height);
+    pump_->setScreenSize(width, height);
+  });
+  pump_->setScreenSize(screen.width(), screen.height());
+}
+
+bool Engine::saveScreenshot(const std::string& path) {
+  auto& render = RenderSystem::of(*world_);
+  Renderer* renderer = render.renderer();
+  if (renderer == nullptr) {
+    logError("No renderer; screenshot '{}' not written", path);
+    return false;
+  }
+  if (renderer->isOffscreen() || render.framesRendered() == 0) render.renderNow();
+  return renderer->saveScreenshotPng(path);
 }
 
 Engine::~Engine() { shutdown(); }
