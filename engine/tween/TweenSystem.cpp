@@ -175,58 +175,60 @@ Tween TweenSystem::shakeScale(Transform& t, float d, Vector3 strength, int vibra
   return makeShake(t, Property::ShakeScale, d, strength, vibrato, randomness, fadeOut);
 }
 
-Tween TweenSystem::tweenFloat(Object& target, std::function<float()> getter,
-                              std::function<void(float)> setter, float to, float duration) {
-  if (!getter || !setter) {
-    logWarning("tweenFloat needs a getter and a setter; no tween made");
+Tween TweenSystem::callbackTween(const char* name, Object& target, bool hasAccessors,
+                                 tween_detail::Property property,
+                                 const std::function<void(Record&)>& bind, float duration) {
+  if (!hasAccessors) {
+    logWarning("{} needs a getter and a setter; no tween made", name);
     return {};
   }
-  Tween t = allocate(Kind::Property, Property::Float);
+  Tween t = allocate(Kind::Property, property);
   Record& r = *records_[t.index_];
   r.guard = r.target = &target;
   r.hasGuard = r.hasTarget = true;
-  r.getFloat = std::move(getter);
-  r.setFloat = std::move(setter);
-  r.to = scalar(to);
+  bind(r);
   r.duration = validDuration(duration);
   applyEarlyIfZero(t.index_);
   return t;
+}
+
+Tween TweenSystem::tweenFloat(Object& target, std::function<float()> getter,
+                              std::function<void(float)> setter, float to, float duration) {
+  const bool ok = getter && setter;
+  return callbackTween(
+      "tweenFloat", target, ok, Property::Float,
+      [&](Record& r) {
+        r.getFloat = std::move(getter);
+        r.setFloat = std::move(setter);
+        r.to = scalar(to);
+      },
+      duration);
 }
 
 Tween TweenSystem::tweenInt(Object& target, std::function<int()> getter,
                             std::function<void(int)> setter, int to, float duration) {
-  if (!getter || !setter) {
-    logWarning("tweenInt needs a getter and a setter; no tween made");
-    return {};
-  }
-  Tween t = allocate(Kind::Property, Property::Int);
-  Record& r = *records_[t.index_];
-  r.guard = r.target = &target;
-  r.hasGuard = r.hasTarget = true;
-  r.getInt = std::move(getter);
-  r.setInt = std::move(setter);
-  r.to = scalar(static_cast<float>(to));
-  r.duration = validDuration(duration);
-  applyEarlyIfZero(t.index_);
-  return t;
+  const bool ok = getter && setter;
+  return callbackTween(
+      "tweenInt", target, ok, Property::Int,
+      [&](Record& r) {
+        r.getInt = std::move(getter);
+        r.setInt = std::move(setter);
+        r.to = scalar(static_cast<float>(to));
+      },
+      duration);
 }
 
 Tween TweenSystem::tweenColor(Object& target, std::function<Color()> getter,
                               std::function<void(Color)> setter, Color to, float duration) {
-  if (!getter || !setter) {
-    logWarning("tweenColor needs a getter and a setter; no tween made");
-    return {};
-  }
-  Tween t = allocate(Kind::Property, Property::Color);
-  Record& r = *records_[t.index_];
-  r.guard = r.target = &target;
-  r.hasGuard = r.hasTarget = true;
-  r.getColor = std::move(getter);
-  r.setColor = std::move(setter);
-  r.to = color(to);
-  r.duration = validDuration(duration);
-  applyEarlyIfZero(t.index_);
-  return t;
+  const bool ok = getter && setter;
+  return callbackTween(
+      "tweenColor", target, ok, Property::Color,
+      [&](Record& r) {
+        r.getColor = std::move(getter);
+        r.setColor = std::move(setter);
+        r.to = color(to);
+      },
+      duration);
 }
 
 Tween TweenSystem::tweenFade(Object& target, std::function<Color()> getter,

@@ -105,6 +105,10 @@ class TweenSystem : public WorldSystem {
   Tween makeShake(Transform& transform, tween_detail::Property property, float duration,
                   Vector3 strength, int vibrato, float randomness, bool fadeOut);
   void applyEarlyIfZero(uint32_t index);
+  // Shared set-up of the tweens that read and write through callbacks.
+  Tween callbackTween(const char* name, Object& target, bool hasAccessors,
+                      tween_detail::Property property,
+                      const std::function<void(tween_detail::Record&)>& bind, float duration);
   void undoEarly(Record& r);
   void capture(Record& r);
   tween_detail::Value read(const Record& r) const;
