@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <sndfile.h>
 
 #include <cmath>
@@ -23,7 +25,9 @@ inline constexpr double kFrame = 0.02;
 
 // A fresh folder under the test binary dir.
 inline std::filesystem::path scratchDir(const std::string& name) {
-  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" / name;
+  // ctest runs test cases as parallel processes: one folder per process.
+  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
+             (name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

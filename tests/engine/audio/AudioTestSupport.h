@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <sndfile.h>
 
 #include <cmath>
@@ -47,7 +49,9 @@ inline bool writeSound(const std::string& path, int format, int rate, int channe
 
 // A fresh folder under the test binary dir for files a test writes.
 inline std::filesystem::path scratchDir(const std::string& name) {
-  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" / name;
+  // ctest runs test cases as parallel processes: one folder per process.
+  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
+             (name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,7 +30,9 @@ double energy(const Buffer& b, double start, double length) {
 }
 
 std::filesystem::path scratch(const std::string& name) {
-  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" / name;
+  // ctest runs test cases as parallel processes: one folder per process.
+  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
+             (name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   return dir;
 }
