@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,5 +45,19 @@ struct Affine2D {
     return translate(position) * rotate(degrees) * scale(scaleBy) * translate({-pivot.x, -pivot.y});
   }
 };
+
+// The axis-aligned bounds of a rect after the transform.
+inline Rect transformedBounds(const Affine2D& m, const Rect& l) {
+  const Vector2 c[4] = {m.apply({l.x, l.y}), m.apply({l.x + l.width, l.y}),
+                        m.apply({l.x, l.y + l.height}), m.apply({l.x + l.width, l.y + l.height})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vector2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace engine

@@ -49,18 +49,7 @@ bool placementOf(const Transform& object, RectPlacement& out, Canvas** canvas) {
 }
 
 Rect screenBounds(const RectPlacement& placement, const Affine2D& canvasToScreen) {
-  Affine2D m = canvasToScreen * placement.toCanvas;
-  const Rect& l = placement.local;
-  Vector2 corners[4] = {m.apply({l.x, l.y}), m.apply({l.x + l.width, l.y}),
-                        m.apply({l.x, l.y + l.height}), m.apply({l.x + l.width, l.y + l.height})};
-  float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-  for (const Vector2& c : corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return transformedBounds(canvasToScreen * placement.toCanvas, placement.local);
 }
 
 Vector2 rectSize(const Transform& object) {
