@@ -11,6 +11,7 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
 #include "engine/platform/screen/Screen.h"
+#include "engine/runtime/TemplateRegistration.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/tween/TweenSystem.h"
@@ -41,6 +42,7 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);
   registerAnimationResources(*s.resources);
+  registerTemplateResources(*s.resources);
 
   auto& registry = world.system<ComponentRegistry>();
   registerAudioComponents(registry);
