@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The play HUD: score line, start countdown, HUD hiding around stage animations, the pause
+// panel's buttons and the switch to the result, revival and game-over screens.
+class GameUI : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> gStartGameCountDown;
+  std::vector<engine::Ref<engine::GameObject>> listCountDown;
+  engine::Ref<engine::GameObject> gReplayScreen;
+  engine::Ref<engine::Text> textInfo;
+  engine::Ref<engine::GameObject> gButtonSkip;
+  std::vector<engine::Ref<engine::GameObject>> listStartGame;
+  engine::Ref<engine::GameObject> gGameResult;
+  engine::Ref<engine::GameObject> gGameOver;
+
+  void fields(engine::Fields& f) override;
+
+  void UpdateScoreInfo();
+  void StartGameCount();
+  void StartAnimation();
+  void EndAnimation();
+  void ShowResultScreen();
+  void ShowReplayScreen();
+  void ShowGameOverScreen(engine::Animator* animator);
+
+  void OnPauseButtonClick(engine::GameObject* panel);
+  void OnPauseScreenPlayButtonClick(engine::GameObject* panel);
+  void OnPauseScreenExitButtonClick();
+  void OnBtnReplayClick();
+  void OnBtnHomeClick();
+  void ShowAdsRewardToRevival();
+};
+
+}  // namespace game
