@@ -5,6 +5,7 @@
 #include "src/data/BinaryFileStore.h"
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
+#include "src/gameplay/GameplayComponents.h"
 #include "src/song/SongComponents.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerDataComponents(registry);
   game::registerSongComponents(registry);
   game::registerSoundComponents(registry);
+  game::registerGameplayComponents(registry);
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 

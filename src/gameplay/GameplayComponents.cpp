@@ -1,0 +1,15 @@
+#include "src/gameplay/GameplayComponents.h"
+
+#include "src/gameplay/hud/HudComponents.h"
+#include "src/gameplay/session/SessionComponents.h"
+#include "src/gameplay/stage/StageComponents.h"
+
+namespace game {
+
+void registerGameplayComponents(engine::ComponentRegistry& registry) {
+  registerSessionComponents(registry);
+  registerStageComponents(registry);
+  registerHudComponents(registry);
+}
+
+}  // namespace game
