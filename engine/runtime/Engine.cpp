@@ -9,6 +9,7 @@
 #include "engine/input/SdlEventPump.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RegisterPhysics.h"
+#include "engine/platform/ads/LocalAdNetwork.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
 #include "engine/platform/screen/Screen.h"
 #include "engine/runtime/TemplateRegistration.h"
@@ -38,6 +39,9 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.analytics = std::make_unique<LocalAnalytics>(data / LocalAnalytics::kEventsFileName);
   s.analytics->initialize();
   s.games = std::make_unique<LocalGamesService>();
+  s.ads =
+      std::make_unique<LocalAdNetwork>(LocalAdConfig::load(data / LocalAdNetwork::kConfigFileName));
+  s.links = std::make_unique<LocalUrlOpener>();
 
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);

@@ -7,14 +7,17 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/platform/ads/AdNetwork.h"
 #include "engine/platform/analytics/Analytics.h"
 #include "engine/platform/console/DebugConsole.h"
 #include "engine/platform/games/GamesService.h"
+#include "engine/platform/url/UrlOpener.h"
 
 namespace engine {
 
 // The platform services of a running world: folders, preference store, resources, audio,
-// analytics, the debug console and the games service. The engine (or a test) fills them.
+// analytics, the debug console, the games service, the ad network and the link opener. The
+// engine (or a test) fills them.
 class Services : public WorldSystem {
  public:
   explicit Services(World&) {}
@@ -32,6 +35,8 @@ class Services : public WorldSystem {
   std::unique_ptr<AudioSystem> audio;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<GamesService> games;
+  std::unique_ptr<AdNetwork> ads;  // none: no ad ever fills
+  std::unique_ptr<UrlOpener> links;
   DebugConsole console;
 };
 

@@ -34,6 +34,9 @@ class DataHooks : public engine::WorldSystem {
   std::function<std::string()> loadedPackWeekId;
   // Stops the music and loads the play scene again.
   std::function<void()> reloadPlayScene;
+  // The loading overlay: start (fade in) and end (fade out and go).
+  std::function<void()> startLoadingOverlay;
+  std::function<void()> endLoadingOverlay;
   // Whether the file cache holds a file ("/" + id + ".json").
   std::function<bool(const std::string&)> isCachedFile;
 };

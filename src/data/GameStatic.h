@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -73,6 +74,10 @@ class GameStatic : public engine::Component {
   static void unlockRandomSong(bool unused = false);
   static bool hasSongData(const std::string& id);
   static bool HasSongAudioFile(const Song& song);
+  // Waits until the song's chart and audio are on the device, behind the loading overlay, then
+  // runs `callback`.
+  void PlaySong(std::shared_ptr<Song> song, std::function<void()> callback);
+  static void openStore();
   static void ConnectToGooglePlayService();
   static std::optional<nlohmann::json> getSongInfo(const std::string& id);
   static void logBuyCoin(const std::string& packId, int coinAdd, int playerCoin,
@@ -136,6 +141,9 @@ class GameStatic : public engine::Component {
   static int getNumberSongClient();
   static void postScore(int, int) {}
   static void addListSongExtends(const std::string&) {}
+
+ private:
+  engine::Routine PlaySongRoutine(std::shared_ptr<Song> song, std::function<void()> callback);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "src/data/PlatformServices.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
+#include "src/data/SongIdCheck.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void GameStatic::unlockRandomSong(bool) {
 }
 
 bool GameStatic::hasSongData(const std::string& id) {
+  if (!isSafeSongId(id)) return false;  // ids name cache files
   const DataHooks* hooks = DataHooks::get();
   if (hooks == nullptr) return false;
   const auto& builtIn = hooks->builtInSongIds;
@@ -60,7 +62,7 @@ bool GameStatic::hasSongData(const std::string& id) {
 
 bool GameStatic::HasSongAudioFile(const Song& song) {
   const auto* store = BinaryFileStore::get();
-  if (store == nullptr) return false;
+  if (store == nullptr || !isSafeSongId(song.GetFileName())) return false;
   std::error_code error;
   return std::filesystem::exists(store->dataFolder() / "MusicData" / (song.GetFileName() + ".mp3"),
                                  error);

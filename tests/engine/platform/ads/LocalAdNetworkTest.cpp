@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/ads/DelayedWorker.h"
+#include "engine/platform/ads/LocalAdNetwork.h"
+
+namespace engine {
+namespace {
+
+// Waits for work of another thread; the deadline only guards against a hang.
+bool eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+class Record {
+ public:
+  void add(const std::string& what) {
+    std::lock_guard lock(mutex_);
+    seen_.push_back(what);
+    offMainThread_ = offMainThread_ || std::this_thread::get_id() != main_;
+  }
+  std::vector<std::string> seen() const {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+  size_t size() const { return seen().size(); }
+  bool offMainThread() const {
+    std::lock_guard lock(mutex_);
+    return offMainThread_;
+  }
+  AdShowEvents events() {
+    AdShowEvents e;
+    e.onEarned = [this] { add("earned"); };
+    e.onClosed = [this] { add("closed"); };
+    e.onFailed = [this](const std::string&) { add("failed"); };
+    return e;
+  }
+  AdNetwork::LoadDone loadDone() {
+    return [this](bool loaded, const std::string&) { add(loaded ? "loaded" : "no fill"); };
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> seen_;
+  std::thread::id main_ = std::this_thread::get_id();
+  bool offMainThread_ = false;
+};
+
+class LocalAdNetworkTest : public ::testing::Test {
+ protected:
+  LocalAdNetworkTest()
+      : dir_(std::filesystem::path(RHYTHM_TEST_BINARY_DIR) /
+             ("ads-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~LocalAdNetworkTest() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path config(const std::string& text) {
+    const auto file = dir_ / LocalAdNetwork::kConfigFileName;
+    Files::writeAtomic(file, text);
+    return file;
+  }
+  std::filesystem::path missing() const { return dir_ / "none.json"; }
+
+  std::filesystem::path dir_;
+  Record record_;
+};
+
+TEST_F(LocalAdNetworkTest, WithoutAConfigNothingFills) {
+  LocalAdNetwork network(LocalAdConfig::load(missing()));
+  for (AdFormat format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded,
+                          AdFormat::RewardedInterstitial})
+    network.load(format, record_.loadDone());
+  ASSERT_TRUE(eventually([&] { return record_.size() == 4; }));
+  EXPECT_EQ(record_.seen(), std::vector<std::string>(4, "no fill"));
+  EXPECT_FALSE(network.isLoaded(AdFormat::Interstitial));
+  network.setBannerVisible(true);
+  EXPECT_FALSE(network.isBannerVisible());
+}
+
+TEST_F(LocalAdNetworkTest, ABrokenConfigIsLoggedAndFillsNothing) {
+  LogCapture log;
+  const auto config = LocalAdConfig::load(this->config("{ \"interstitial\": "));
+  EXPECT_TRUE(log.contains("not a JSON object"));
+  EXPECT_FALSE(config.slot(AdFormat::Interstitial).fill);
+
+  const auto odd = LocalAdConfig::load(this->config(
+      R"({ "rewarded": { "fill": "yes", "outcome": "maybe" }, "loadSeconds": -3,
+           "banner": { "fill": true, "width": "wide" } })"));
+  EXPECT_FALSE(odd.slot(AdFormat::Rewarded).fill);
+  EXPECT_EQ(odd.slot(AdFormat::Rewarded).outcome, AdOutcome::Completed);
+  EXPECT_TRUE(log.contains("unknown outcome 'maybe'"));
+  EXPECT_GE(odd.loadSeconds, 0.0);
+  EXPECT_TRUE(odd.slot(AdFormat::Banner).fill);
+  EXPECT_EQ(odd.bannerSize.width, 540);
+}
+
+struct ShowCase {
+  const char* name;
+  AdFormat format;
+  const char* outcome;
+  std::vector<std::string> expected;
+};
+
+class LocalAdShowTest : public LocalAdNetworkTest,
+                        public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(LocalAdShowTest, AShownAdEndsWithItsConfiguredOutcomeOnTheNetworksThread) {
+  const ShowCase& c = GetParam();
+  const std::string key(toString(c.format));
+  LocalAdNetwork network(
+      LocalAdConfig::load(config(R"({ "loadSeconds": 0, "showSeconds": 0.01, ")" + key +
+                                 R"(": { "fill": true, "outcome": ")" + c.outcome + R"(" } })")));
+  network.load(c.format, record_.loadDone());
+  ASSERT_TRUE(eventually([&] { return network.isLoaded(c.format); }));
+  network.show(c.format, record_.events());
+  EXPECT_FALSE(network.isLoaded(c.format));  // a show uses the ad up
+  const size_t want = c.expected.size() + 1;
+  ASSERT_TRUE(eventually([&] { return record_.size() == want; }));
+  std::vector<std::string> expected{"loaded"};
+  expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+  EXPECT_EQ(record_.seen(), expected);
+  EXPECT_TRUE(record_.offMainThread());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, LocalAdShowTest,
+    ::testing::Values(ShowCase{"Interstitial", AdFormat::Interstitial, "completed", {"closed"}},
+                      ShowCase{
+                          "RewardedWatched", AdFormat::Rewarded, "completed", {"earned", "closed"}},
+                      ShowCase{"RewardedSkipped", AdFormat::Rewarded, "skipped", {"closed"}},
+                      ShowCase{"RewardedFailed", AdFormat::Rewarded, "failed", {"failed"}},
+                      ShowCase{"RewardedInterstitial",
+                               AdFormat::RewardedInterstitial,
+                               "completed",
+                               {"earned", "closed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalAdNetworkTest, ShowingWithNothingLoadedFails) {
+  LocalAdNetwork network(LocalAdConfig::load(missing()));
+  network.show(AdFormat::Interstitial, record_.events());
+  ASSERT_TRUE(eventually([&] { return record_.size() == 1; }));
+  EXPECT_EQ(record_.seen(), std::vector<std::string>{"failed"});
+}
+
+TEST_F(LocalAdNetworkTest, ALoadedBannerShowsAndHidesInPlace) {
+  LocalAdNetwork network(LocalAdConfig::load(
+      config(R"({ "loadSeconds": 0, "banner": { "fill": true, "width": 600, "height": 90 } })")));
+  EXPECT_EQ(network.bannerSize().width, 0);
+  network.load(AdFormat::Banner, record_.loadDone());
+  ASSERT_TRUE(eventually([&] { return network.isLoaded(AdFormat::Banner); }));
+  network.setBannerVisible(true);
+  EXPECT_TRUE(network.isBannerVisible());
+  EXPECT_EQ(network.bannerSize().width, 600);
+  EXPECT_EQ(network.bannerSize().height, 90);
+  network.setBannerVisible(false);
+  EXPECT_FALSE(network.isBannerVisible());
+}
+
+TEST(DelayedWorkerTest, RunsJobsInDueOrderAndDropsWaitingOnesWhenItGoes) {
+  std::mutex mutex;
+  std::vector<int> order;
+  auto note = [&](int n) {
+    return [&, n] {
+      std::lock_guard lock(mutex);
+      order.push_back(n);
+    };
+  };
+  std::atomic<bool> late{false};
+  {
+    DelayedWorker worker;
+    worker.after(0.05, note(2));
+    worker.after(0.0, note(1));
+    worker.after(3600, [&] { late = true; });
+    ASSERT_TRUE(eventually([&] {
+      std::lock_guard lock(mutex);
+      return order.size() == 2;
+    }));
+    EXPECT_EQ(worker.pending(), 1u);
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(late);
+}
+
+}  // namespace
+}  // namespace engine
