@@ -1,6 +1,7 @@
 #include "src/song/SongComponents.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/UiCall.h"
 #include "src/song/beat/BPMTick.h"
 #include "src/song/music/MusicController.h"
 #include "src/song/music/MusicPlayer.h"
@@ -11,7 +12,7 @@
 #include "src/song/trigger/ColliderDetector.h"
 #include "src/song/trigger/DoTrigger.h"
 #include "src/song/trigger/LogicTrigger.h"
-#include "src/song/trigger/TimeMusicTrigger.h"
+#include "src/song/trigger/PlaySoundTrigger.h"
 
 namespace game {
 
@@ -25,8 +26,12 @@ void registerSongComponents(engine::ComponentRegistry& registry) {
   registry.add<AnimationTrigger>("AnimationTrigger");
   registry.add<AnimationTick>("AnimationTick");
   registry.add<AnimationClipTrigger>("AnimationClipTrigger");
-  registry.add<TimeMusicTrigger>("TimeMusicTrigger");
+  registry.add<PlaySoundTrigger>("PlaySoundTrigger");
   registry.add<ColliderDetector>("ColliderDetector");
+}
+
+void registerSongActions(engine::UiActions& actions) {
+  actions.add<DoTrigger>("Trigger", &DoTrigger::Trigger);
 }
 
 }  // namespace game

@@ -10,21 +10,29 @@ namespace game {
 void BPMTick::fields(engine::Fields& f) { f("bpm", bpm)("listTick", listTick); }
 
 void BPMTick::start() {
-  for (const auto& object : listTick) {
-    engine::GameObject* o = object.get();
-    if (o == nullptr || o->isDestroyed()) continue;
-    for (const auto& c : o->components()) {
-      auto* receiver = dynamic_cast<IBeatReceiver*>(c.get());
-      if (receiver == nullptr || c->isDestroyed()) continue;
-      const size_t slot = receivers_.size();
-      receivers_.push_back({c.get(), receiver});
-      onTick.add(
-          [this, slot](std::int32_t tempo) {
-            if (receivers_[slot].component) receivers_[slot].receiver->Tick(tempo);
-          },
-          receiver);
-      break;  // one receiver per object
-    }
+  ticking_ = true;
+  for (const auto& object : listTick) RegisterReceiver(object.get());
+}
+
+void BPMTick::AddTick(engine::GameObject* object) {
+  if (object == nullptr) return;
+  listTick.emplace_back(object);
+  if (ticking_) RegisterReceiver(object);
+}
+
+void BPMTick::RegisterReceiver(engine::GameObject* o) {
+  if (o == nullptr || o->isDestroyed()) return;
+  for (const auto& c : o->components()) {
+    auto* receiver = dynamic_cast<IBeatReceiver*>(c.get());
+    if (receiver == nullptr || c->isDestroyed()) continue;
+    const size_t slot = receivers_.size();
+    receivers_.push_back({c.get(), receiver});
+    onTick.add(
+        [this, slot](std::int32_t tempo) {
+          if (receivers_[slot].component) receivers_[slot].receiver->Tick(tempo);
+        },
+        receiver);
+    return;  // one receiver per object
   }
 }
 

@@ -22,6 +22,8 @@ class BPMTick : public engine::Component {
   engine::Event<std::int32_t> onTick;
 
   void RaiseTick(std::int32_t tempo) { onTick.raise(tempo); }
+  // Adds an object to listTick; once ticking has started its receiver is registered at once.
+  void AddTick(engine::GameObject* object);
 
   void fields(engine::Fields& f) override;
   void start() override;
@@ -35,6 +37,9 @@ class BPMTick : public engine::Component {
   };
   // Handlers capture only `this` and an index, so raising a beat copies them without allocating.
   std::vector<Receiver> receivers_;
+  bool ticking_ = false;
+
+  void RegisterReceiver(engine::GameObject* object);
 };
 
 }  // namespace game

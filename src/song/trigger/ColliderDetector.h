@@ -9,7 +9,7 @@
 
 namespace game {
 
-// Fires its triggers when a detector tagged with one of `otherIDs` touches it.
+// Fires its triggers when a detector tagged with one of `otherIDs` enters its trigger volume.
 class ColliderDetector : public engine::Component {
  public:
   std::vector<engine::Ref<DoTrigger>> triggers;
@@ -17,8 +17,10 @@ class ColliderDetector : public engine::Component {
   std::vector<std::string> otherIDs;
 
   void fields(engine::Fields& f) override;
+  // The physics contact pass calls this once per contact, 2D and 3D alike; leaving does nothing.
+  void onTriggerEnter(engine::Collider& other) override;
 
-  // A trigger contact with `other` began (2D or 3D alike).
+  // A trigger contact with `other` began.
   void OnContact(engine::GameObject& other);
 };
 

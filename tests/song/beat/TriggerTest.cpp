@@ -6,73 +6,24 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioHub.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "src/data/Song.h"
-#include "src/song/music/MusicController.h"
-#include "src/song/music/MusicPlayer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/UiCall.h"
+#include "src/song/SongComponents.h"
+#include "src/song/beat/BPMTick.h"
 #include "src/song/trigger/AnimationTick.h"
 #include "src/song/trigger/ColliderDetector.h"
 #include "src/song/trigger/LogicTrigger.h"
-#include "src/song/trigger/TimeMusicTrigger.h"
+#include "src/song/trigger/PlaySoundTrigger.h"
+#include "tests/audio/SoundTestWorld.h"
+#include "tests/song/beat/CountTrigger.h"
 
 namespace game {
 namespace {
 
-// Counts how often it was fired.
-struct CountTrigger : DoTrigger {
-  int* fired = nullptr;
-  void Trigger() override { ++*fired; }
-};
-
-CountTrigger* countTrigger(engine::World& world, int& fired) {
-  auto* t = world.createObject("Count")->addComponent<CountTrigger>();
-  t->fired = &fired;
-  return t;
-}
-
-TEST(TimeMusicTriggerTest, FiresOnceInTheFirstFramePastItsTimeEvenAfterASkip) {
-  int fired = 0;
-  engine::AudioSystem audio{true};
-  engine::World world;
-  world.system<engine::AudioHub>().audio = &audio;
-  world.addPhaseHook(engine::Phase::Render, [&] { audio.update(world.time().unscaledDeltaTime); });
-
-  auto* trigger = world.createObject("AtTwelve")->addComponent<TimeMusicTrigger>();
-  trigger->timeTrigger = 12.0f;
-  trigger->listTrigger = {countTrigger(world, fired), nullptr};
-  for (int i = 0; i < 5; ++i) world.step(1.0 / 60.0);
-  EXPECT_EQ(fired, 0) << "no play session";
-
-  engine::GameObject* music = world.createObject("Music");
-  music->addComponent<MusicPlayer>();
-  auto* controller = music->addComponent<MusicController>();
-  auto song = std::make_shared<Song>();
-  song->id = "skip";
-  song->hasVocal = false;
-  auto stage = std::make_shared<SongStage>();
-  stage->musicInst = engine::AudioClip::create("s", 8000, 1, std::vector<float>(8000 * 30, 0.0f));
-  MusicSession session;
-  session.mapData = stage;
-  controller->Init(song, session);
-  controller->LoadMusic(song);
-  world.step(1.0 / 60.0);
-  controller->PlayMusic();
-  controller->SetTimePlayMusic(11.9f);
-  for (int i = 0; i < 3; ++i) world.step(1.0 / 60.0);
-  EXPECT_EQ(fired, 0);
-  controller->SetTimePlayMusic(20.0f);  // skip past the time
-  for (int i = 0; i < 2 && fired == 0; ++i) world.step(1.0 / 60.0);
-  EXPECT_EQ(fired, 1) << "fired in the frame that sees the skip";
-  controller->SetTimePlayMusic(0.0f);
-  world.step(1.0 / 60.0);
-  controller->SetTimePlayMusic(15.0f);
-  for (int i = 0; i < 5; ++i) world.step(1.0 / 60.0);
-  EXPECT_EQ(fired, 1) << "fires once in its lifetime";
-}
+using testing::countTrigger;
 
 TEST(ColliderDetectorTest, FiresOnlyForADetectorWithAListedTag) {
   struct Case {
@@ -97,6 +48,64 @@ TEST(ColliderDetectorTest, FiresOnlyForADetectorWithAListedTag) {
     detector->OnContact(*other);
     EXPECT_EQ(fired, c.fired) << c.name;
   }
+}
+
+TEST(ColliderDetectorTest, ATriggerContactFiresOncePerEnterIn2DAnd3D) {
+  for (const bool is3D : {false, true}) {
+    const char* kind = is3D ? "3D" : "2D";
+    int gateFired = 0;
+    int heroFired = 0;
+    engine::World world;
+    auto body = [&](const char* name, float x, const char* id, std::vector<std::string> otherIDs,
+                    int& fired) {
+      engine::GameObject* o = world.createObject(name);
+      o->transform().localPosition = {x, 0, 0};
+      if (is3D)
+        o->addComponent<engine::BoxCollider>()->isTrigger = true;
+      else
+        o->addComponent<engine::BoxCollider2D>()->isTrigger = true;
+      auto* detector = o->addComponent<ColliderDetector>();
+      detector->myID = id;
+      detector->otherIDs = std::move(otherIDs);
+      detector->triggers = {countTrigger(world, fired)};
+      return o;
+    };
+    body("Gate", 0, "gate", {"hero"}, gateFired);
+    engine::GameObject* hero = body("Hero", 5, "hero", {}, heroFired);
+    auto moveHeroTo = [&](float x, int frames) {
+      hero->transform().localPosition = {x, 0, 0};
+      for (int i = 0; i < frames; ++i) world.step(0.02);
+    };
+
+    moveHeroTo(5, 2);
+    EXPECT_EQ(gateFired, 0) << kind << ": apart";
+    moveHeroTo(0.5f, 4);
+    EXPECT_EQ(gateFired, 1) << kind << ": once while the contact lasts";
+    moveHeroTo(5, 2);
+    EXPECT_EQ(gateFired, 1) << kind << ": leaving does nothing";
+    moveHeroTo(0.5f, 2);
+    EXPECT_EQ(gateFired, 2) << kind << ": a new enter fires again";
+    EXPECT_EQ(heroFired, 0) << kind << ": the hero reacts to no tag";
+  }
+}
+
+TEST(PlaySoundTriggerTest, PlaysEveryClipInOrderAtTheStoredEffectsVolume) {
+  testing::SoundWorld w("play-sound-trigger");
+  w.prefs().setFloat(AudioPrefKeys::SFX_VOLUME_KEY, 0.6f);
+  auto* trigger = w.world.createObject("Sounds")->addComponent<PlaySoundTrigger>();
+  trigger->listAudioClip = {testing::toneClip("short", 0.1), nullptr,
+                            testing::toneClip("long", 0.3)};
+  w.step();
+
+  engine::LogCapture log;
+  trigger->Trigger();
+  const auto& pool = w.manager().audioSourcesSFX;
+  ASSERT_EQ(pool.size(), 2u) << "one source per clip; the missing clip plays nothing";
+  for (const auto& source : pool) EXPECT_FLOAT_EQ(source->volume, 0.6f);
+  EXPECT_NEAR(w.secondsUntilSilent(*pool[0]), 0.1, 0.05) << "the first clip on the first source";
+  EXPECT_TRUE(pool[1]->isPlaying());
+  EXPECT_NEAR(w.secondsUntilSilent(*pool[1]), 0.2, 0.05) << "the second clip goes on alone";
+  EXPECT_EQ(log.count("Not found"), 1u);
 }
 
 // Two states; the trigger `name` moves the animator from Idle to Hit.
@@ -134,14 +143,19 @@ TEST(AnimationTickTest, EachBeatSetsTheTriggerOnlyOnAnimatorsThatHaveIt) {
   EXPECT_FALSE(log.contains("unknown parameter"));
 }
 
-TEST(LogicTriggerTest, RaisesTheWiredActions) {
+TEST(LogicTriggerTest, RaisesTheWiredActionsAndTheSceneBoundCalls) {
   engine::World world;
+  registerSongActions(engine::UiActions::of(world));
   auto* trigger = world.createObject("Logic")->addComponent<LogicTrigger>();
   trigger->Trigger();  // nothing wired: nothing happens
-  int raised = 0;
-  trigger->onTrigger.add([&] { ++raised; });
+  std::vector<std::string> order;
+  int fired = 0;
+  trigger->onTrigger.add([&] { order.push_back("code"); });
+  auto* next = countTrigger(world, fired);
+  trigger->onTriggerCalls = {{next, "Trigger", ""}};
   trigger->Trigger();
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(order, std::vector<std::string>{"code"});
+  EXPECT_EQ(fired, 1) << "a bound call fires another trigger";
 }
 
 }  // namespace
