@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -62,6 +64,14 @@ class Character : public engine::Component, public IBeatReceiver {
   engine::Vector3 GetBottomPosition() const;
   engine::Transform* GetFocusTransform() const;
   engine::Vector3 GetFocusScale() const;
+
+ private:
+  bool hasParameter(std::string_view name) const;
+  void tint(engine::Color color);
+  std::int32_t mapIndex(std::int32_t index) const;
+  // Sets the trigger of `names` for `index` (mirrored when swapped), falling back from the
+  // second set of directions (4 to 7) to the first.
+  void pose(const std::array<std::string_view, 8>& names, std::int32_t index);
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/serialize/Fields.h"
@@ -20,6 +23,10 @@ struct NoteMappingData {
 
   // The first row's mapping for `id`; `id` itself when no row matches.
   std::int32_t GetMappedNoteId(std::int32_t id) const;
+
+  // {"list": [{"id": 5, "mappingId": 1}, ...]}; bad rows are logged and skipped, a document
+  // that is not an object gives null (logged).
+  static std::shared_ptr<NoteMappingData> parse(std::string_view text, const std::string& name);
 };
 
 }  // namespace game

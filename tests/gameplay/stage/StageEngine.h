@@ -1,0 +1,104 @@
+#pragma once
+
+#include <spdlog/sinks/base_sink.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "src/audio/AudioManager2.h"
+#include "src/audio/SoundRegistration.h"
+#include "src/data/DataComponents.h"
+#include "src/data/SongData.h"
+#include "src/gameplay/GameplayComponents.h"
+#include "src/gameplay/stage/StageComponents.h"
+#include "src/song/SongComponents.h"
+
+namespace game::stagetest {
+
+// Collects warnings and errors, with their level, while it lives.
+class ProblemLog {
+ public:
+  ProblemLog() : sink_(std::make_shared<Sink>()) { engine::logger()->sinks().push_back(sink_); }
+  ~ProblemLog() {
+    auto& sinks = engine::logger()->sinks();
+    std::erase(sinks, sink_);
+  }
+  ProblemLog(const ProblemLog&) = delete;
+  ProblemLog& operator=(const ProblemLog&) = delete;
+
+  std::vector<std::string> lines() const { return sink_->lines(); }
+  void clear() { sink_->clear(); }
+
+ private:
+  class Sink : public spdlog::sinks::base_sink<std::mutex> {
+   public:
+    std::vector<std::string> lines() {
+      std::lock_guard lock(mutex_);
+      return lines_;
+    }
+    void clear() {
+      std::lock_guard lock(mutex_);
+      lines_.clear();
+    }
+
+   protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+      if (msg.level < spdlog::level::warn) return;
+      lines_.emplace_back(msg.payload.data(), msg.payload.size());
+    }
+    void flush_() override {}
+
+   private:
+    std::vector<std::string> lines_;
+  };
+  std::shared_ptr<Sink> sink_;
+};
+
+// An engine over the checked-in content, headless with an offscreen renderer (pictures need
+// one to decode), with every component type the game registers.
+struct StageEngine {
+  std::filesystem::path dataDir;
+  std::unique_ptr<engine::Engine> engine;
+
+  StageEngine() {
+    dataDir =
+        std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "stage-data" / std::to_string(::getpid());
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    AudioManager2::ResetForTests();
+    engine::EngineOptions options;
+    options.headless = true;
+    options.render = true;
+    options.dataDir = dataDir;
+    options.contentDir = std::filesystem::path(RHYTHM_SOURCE_DIR) / "content";
+    engine = std::make_unique<engine::Engine>(options);
+    auto& registry = world().system<engine::ComponentRegistry>();
+    registerCatalogueLoader(resources());
+    registerStageResources(resources());
+    registerDataComponents(registry);
+    registerSongComponents(registry);
+    registerSoundComponents(registry);
+    registerGameplayComponents(registry);
+  }
+  ~StageEngine() {
+    engine.reset();
+    AudioManager2::ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+
+  engine::World& world() { return engine->world(); }
+  engine::Resources& resources() { return *engine->services().resources; }
+  void step(int frames = 1, double dt = 1.0 / 60) {
+    for (int i = 0; i < frames; ++i) engine->step(dt);
+  }
+};
+
+}  // namespace game::stagetest

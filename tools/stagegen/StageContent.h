@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/stagegen/CharacterArt.h"
+#include "tools/stagegen/ContentWriter.h"
+
+namespace stagegen {
+
+// A stage file to write: "maps/<id>", with the background tinted for its week.
+struct StageFile {
+  std::string id;
+  Rgba tint{255, 255, 255, 255};
+};
+
+struct StageCast {
+  CharacterLook player, girlfriend, opponent;
+};
+
+// Writes the shared stage art under "maps/default-map/" and one complete stage template per
+// entry of `stages`.
+void writeStages(ContentWriter& out, const StageCast& cast, const std::vector<StageFile>& stages);
+
+}  // namespace stagegen

@@ -1,0 +1,123 @@
+// stagegen: draws the built-in stage, character and note-skin art and writes their templates.
+//
+// Everything it writes is original and procedural (shapes and a block font drawn in code):
+//   content/resources/chars/default-player|default-gf|default-op(.json and folders)
+//   content/resources/notes/default-note(.json and folder)
+//   content/resources/maps/default-map/ (shared stage art) and maps/<id>.json for "default-map"
+//   and for every catalogue song that is built in (isIncludeInBuild not false).
+// The output is checked in; run it again after changing the art or the catalogue:
+//   cmake --build build/release --target stagegen && build/release/tools/stagegen/stagegen
+// Options: --resources DIR (default: this checkout's content/resources).
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tools/stagegen/CharacterContent.h"
+#include "tools/stagegen/NoteContent.h"
+#include "tools/stagegen/StageContent.h"
+
+namespace {
+
+using stagegen::Build;
+using stagegen::CharacterLook;
+using stagegen::Rgba;
+
+stagegen::StageCast defaultCast() {
+  stagegen::StageCast cast;
+  cast.player = {"default-player",         Build::Player,          true,
+                 Rgba{255, 214, 180, 255}, Rgba{60, 50, 70, 255},  Rgba{64, 140, 232, 255},
+                 Rgba{46, 52, 96, 255},    Rgba{236, 70, 90, 255}, Rgba{236, 70, 90, 255}};
+  cast.girlfriend = {"default-gf",
+                     Build::Girlfriend,
+                     false,
+                     Rgba{250, 206, 176, 255},
+                     Rgba{150, 52, 70, 255},
+                     Rgba{224, 60, 96, 255},
+                     Rgba{90, 40, 70, 255},
+                     Rgba{60, 40, 50, 255},
+                     Rgba{255, 220, 90, 255}};
+  cast.opponent = {"default-op",
+                   Build::Opponent,
+                   false,
+                   Rgba{214, 176, 150, 255},
+                   Rgba{40, 30, 40, 255},
+                   Rgba{120, 70, 170, 255},
+                   Rgba{40, 34, 56, 255},
+                   Rgba{30, 26, 36, 255},
+                   Rgba{240, 190, 60, 255}};
+  return cast;
+}
+
+// Per-week lighting of the shared background; other weeks keep its own colours.
+Rgba tintForWeek(int week) {
+  switch (week) {
+    case 1:
+      return {176, 176, 255, 255};
+    case 2:
+      return {190, 236, 255, 255};
+    case 12:
+      return {255, 214, 176, 255};
+    default:
+      return {255, 255, 255, 255};
+  }
+}
+
+bool readStages(const std::filesystem::path& catalogue, std::vector<stagegen::StageFile>& out) {
+  std::ifstream in(catalogue, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!in || doc.is_discarded() || !doc.contains("listSong") || !doc["listSong"].is_array()) {
+    engine::logError("stagegen: cannot read the catalogue {}", catalogue.string());
+    return false;
+  }
+  out.push_back({"default-map", tintForWeek(0)});
+  for (const auto& song : doc["listSong"]) {
+    if (!song.is_object() || !song.contains("id") || !song["id"].is_string()) continue;
+    if (!song.value("isIncludeInBuild", true)) continue;
+    const std::string id = song["id"];
+    // Ids name files; anything that could leave the maps folder is not written.
+    if (id.empty() || id.find_first_of("/\\.") != std::string::npos) {
+      engine::logWarning("stagegen: skipped song id '{}'", id);
+      continue;
+    }
+    out.push_back({id, tintForWeek(song.value("week", 0))});
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path resources =
+      std::filesystem::path(RHYTHM_SOURCE_DIR) / "content" / "resources";
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--resources" && i + 1 < args.size()) {
+      resources = args[++i];
+    } else {
+      std::cerr << "usage: stagegen [--resources DIR]\n";
+      return 2;
+    }
+  }
+  std::vector<stagegen::StageFile> stages;
+  if (!readStages(resources / "SongData.json", stages)) return 1;
+
+  stagegen::ContentWriter out(resources);
+  const stagegen::StageCast cast = defaultCast();
+  stagegen::writeCharacter(out, cast.player, true);
+  stagegen::writeCharacter(out, cast.girlfriend, false);
+  stagegen::writeCharacter(out, cast.opponent, false);
+  stagegen::writeNoteSkin(out, "default-note");
+  stagegen::writeStages(out, cast, stages);
+  if (!out.ok()) return 1;
+  engine::logInfo("stagegen: wrote {} files ({} bytes) under {}", out.files(), out.bytes(),
+                  resources.string());
+  return 0;
+}
