@@ -3,6 +3,7 @@
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/session/SessionComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
+#include "src/gameplay/triggers/TriggerComponents.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void registerGameplayComponents(engine::ComponentRegistry& registry) {
   registerSessionComponents(registry);
   registerStageComponents(registry);
   registerHudComponents(registry);
+  registerTriggerComponents(registry);
 }
 
 }  // namespace game
