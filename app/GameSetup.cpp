@@ -1,12 +1,17 @@
 #include "app/GameSetup.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/UiCall.h"
 #include "src/audio/SoundRegistration.h"
 #include "src/data/BinaryFileStore.h"
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
 #include "src/gameplay/GameplayComponents.h"
+#include "src/gameplay/hud/HudComponents.h"
+#include "src/gameplay/stage/StageComponents.h"
+#include "src/online/AdsManager.h"
 #include "src/song/SongComponents.h"
+#include "src/ui/AlphaLoading.h"
 
 namespace app {
 
@@ -18,8 +23,13 @@ void setUpGame(engine::Engine& engine) {
   game::registerCatalogueLoader(*services.resources);
   game::registerDataComponents(registry);
   game::registerSongComponents(registry);
+  game::registerSongActions(engine::UiActions::of(world));
   game::registerSoundComponents(registry);
   game::registerGameplayComponents(registry);
+  game::registerHudActions(engine::UiActions::of(world));
+  game::registerStageResources(*services.resources);
+  game::registerAdsManager(registry);
+  game::registerAlphaLoading(world);
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 

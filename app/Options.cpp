@@ -60,6 +60,22 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         return false;
       }
       out.renderEvery = n;
+    } else if (a == "--mode") {
+      if (!value(out.mode)) return false;
+      if (out.mode != "free" && out.mode != "story" && out.mode != "event") {
+        error = "--mode needs free, story or event, not '" + out.mode + "'";
+        return false;
+      }
+    } else if (a == "--difficulty") {
+      if (!value(out.difficulty)) return false;
+      if (out.difficulty != "easy" && out.difficulty != "normal" && out.difficulty != "hard") {
+        error = "--difficulty needs easy, normal or hard, not '" + out.difficulty + "'";
+        return false;
+      }
+    } else if (a == "--song") {
+      if (!value(out.song)) return false;
+    } else if (a == "--event") {
+      if (!value(out.event)) return false;
     } else if (a == "--help" || a == "-h") {
       error = usage();
       return false;
@@ -73,7 +89,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 std::string usage() {
   return "usage: rhythm [--headless] [--frames N] [--scene NAME] [--data-dir DIR] "
          "[--screenshot FILE] [--console] [--screen WxH] [--safe-area x,y,w,h] "
-         "[--render-every N]";
+         "[--render-every N] [--mode free|story|event] [--difficulty easy|normal|hard] "
+         "[--song ID] [--event ID]";
 }
 
 }  // namespace app

@@ -18,8 +18,14 @@ struct Options {
   int screenWidth = 540;
   int screenHeight = 960;
   std::optional<engine::Rect> safeArea;
-  int renderEvery = 0;             // headless: draw every Nth frame; 0 only for the screenshot
-  std::vector<std::string> extra;  // game arguments (mode, difficulty, song, ...)
+  int renderEvery = 0;  // headless: draw every Nth frame; 0 only for the screenshot
+  // The run a play scene starts with; empty fields keep the defaults (story, normal, first
+  // song of the mode).
+  std::string mode;                // "free", "story" or "event"
+  std::string difficulty;          // "easy", "normal" or "hard"
+  std::string song;                // a song id of the mode's catalogue
+  std::string event;               // the event catalogue under "events/" for event runs
+  std::vector<std::string> extra;  // arguments no option above takes
 };
 
 // Parses the command line; false (with a message in `error`) on a malformed one.

@@ -8,6 +8,7 @@
 #include "app/ConsoleReader.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
+#include "app/RunSetup.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   app::setUpGame(engine);
 
   const std::string scene = options.scene.empty() ? "Sample" : options.scene;
+  if (app::wantsRun(options, scene)) app::startRun(world, options);
   if (!world.scenes().loadSceneNow(scene)) {
     engine::logError("Scene '{}' could not be started", scene);
     return 1;

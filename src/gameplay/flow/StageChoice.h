@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The player's choices for the next song's stage, read from the selection screens' keys. An
+// empty string means nothing (or the default) is chosen.
+struct StageChoice {
+  static constexpr std::string_view kMapKey = "MAP-InUseCharacter";
+  static constexpr std::string_view kNoteKey = "NOTE-InUseCharacter";
+  static constexpr std::string_view kPlayerKey = "InUseCharacter";
+  static constexpr std::string_view kOpponentKey = "OP-InUseCharacter";
+  static constexpr std::string_view kGirlfriendKey = "GF-InUseCharacter";
+
+  std::string map;
+  std::string note;
+  std::string player;
+  std::string opponent;
+  std::string girlfriend;
+
+  static StageChoice Read();
+};
+
+// A resource name part made from an id: one plain name, never a path.
+bool isSafeResourceId(std::string_view id);
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "src/gameplay/flow/StageWiring.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "src/data/GameConfig.h"
+#include "src/gameplay/effects/ImageAnimate.h"
+#include "src/gameplay/health/HealthBar.h"
+#include "src/gameplay/health/PlayerHealth2.h"
+#include "src/gameplay/session/GameController.h"
+
+namespace game {
+
+namespace {
+constexpr float kCameraHalfWidth = 3.2f;
+}  // namespace
+
+float cameraSizeFor(float aspect) {
+  const float cap = std::min(aspect, GameConfig::maxCameraAspect);
+  return cap > 0 ? kCameraHalfWidth / cap : kCameraHalfWidth;
+}
+
+void collectTouchEffects(GameController& controller) {
+  controller.listTouchEffect.clear();
+  if (!controller.tTapArea) return;
+  std::vector<ImageAnimate*> found;
+  controller.tTapArea->gameObject().getComponentsInChildren<ImageAnimate>(found, true);
+  controller.listTouchEffect.assign(found.begin(), found.end());
+}
+
+void wireBeats(GameController& controller) {
+  MusicController* music = controller.musicController.get();
+  MapData* map = controller.mapData.get();
+  if (music == nullptr || map == nullptr) return;
+  GameController* self = &controller;
+  auto idleOnBeat = [music, self](const engine::Ref<Character>& character) {
+    if (!character) return;
+    const size_t slot = self->beatCharacters.size();
+    self->beatCharacters.push_back(character);
+    music->onBPMTick.add(
+        [self, slot](std::int32_t bpm) {
+          if (Character* c = self->beatCharacters[slot].get()) c->Idle(bpm);
+        },
+        self);
+  };
+  idleOnBeat(map->myPlayer);
+  idleOnBeat(map->opPlayer);
+  if (controller.tTapArea) music->AddTick(&controller.tTapArea->gameObject());
+  music->AddTick(&map->gameObject());
+  for (const auto& object : map->listTick) music->AddTick(object.get());
+  if (map->girlFriendPlayer && map->girlFriendPlayer != map->opPlayer)
+    idleOnBeat(map->girlFriendPlayer);
+}
+
+void wireHealth(GameController& controller) {
+  HealthBar* bar = controller.healthBar.get();
+  if (bar == nullptr) {
+    engine::logError("No health bar on the play scene");
+    return;
+  }
+  engine::Ref<GameController> self = &controller;
+  bar->onDie.add(
+      [self] {
+        if (self) self->PreGameOver();
+      },
+      &controller);
+  if (controller.mapData) bar->Reset(*controller.mapData);
+}
+
+void refillHealth(GameController& controller) {
+  if (controller.healthBar) controller.healthBar->RefillFull();
+  if (PlayerHealth2::ins) PlayerHealth2::ins->RecoverFull();
+}
+
+}  // namespace game

@@ -1,0 +1,189 @@
+// The real "Game" scene, started from the command line as the program does, played headless.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "app/RunSetup.h"
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/ads/ScriptedAdNetwork.h"
+#include "engine/platform/screen/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
+#include "src/audio/AudioManager2.h"
+#include "src/data/GameConfig.h"
+#include "src/data/LevelController.h"
+#include "src/data/packs/AssetDeliveryDownload.h"
+#include "src/foundation/StringUtils.h"
+#include "src/gameplay/health/HealthBar.h"
+#include "src/gameplay/hud/HudFormat.h"
+#include "src/gameplay/hud/ReplayGame.h"
+#include "src/gameplay/hud/ZemboGameResult.h"
+#include "src/gameplay/notes/BoxBase.h"
+#include "src/gameplay/session/GameController.h"
+#include "tests/gameplay/flow/FlowTestWorld.h"
+
+namespace game {
+namespace {
+
+using testing::kFrame;
+
+class PlayScene {
+ public:
+  explicit PlayScene(std::vector<std::string> args,
+                     engine::AdFormat filled = engine::AdFormat::Banner)
+      : engine_(testing::scratchEngineOptions("play", true)) {
+    AudioManager2::ResetForTests();
+    AssetDeliveryDownload::ResetForTests();
+    GameConfig::resetToDefaults();
+    app::setUpGame(engine_);
+    auto network = std::make_unique<engine::ScriptedAdNetwork>();
+    ads = network.get();
+    ads->setFill(filled, true);
+    engine_.services().ads = std::move(network);
+    engine::Screen::of(world()).setSize(540, 960);
+    app::Options parsed;
+    std::string error;
+    EXPECT_TRUE(app::parseOptions(args, parsed, error)) << error;
+    app::startRun(world(), parsed);
+    EXPECT_TRUE(world().scenes().loadSceneNow("Game"));
+    controller = GameController::THIS.get();
+    EXPECT_NE(controller, nullptr);
+  }
+  ~PlayScene() { GameConfig::resetToDefaults(); }
+
+  engine::World& world() { return engine_.world(); }
+  GameController& c() { return *controller; }
+
+  // One frame; real time passes too, for the audio decoder and the resource thread.
+  void frame() {
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    engine_.step(kFrame);
+  }
+  // Frames until `done`, at most `seconds` of game time; false when it never came.
+  template <typename F>
+  bool until(F done, double seconds, bool tapNotes = false) {
+    for (double t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      if (tapNotes) tapDueNotes();
+      frame();
+    }
+    return done();
+  }
+  void seconds(double s) {
+    until([] { return false; }, s);
+  }
+
+  // A player who taps every player note as it reaches the tap line, holding long ones.
+  void tapDueNotes() {
+    GameController& gc = c();
+    const float line = gc.TapLineY();
+    for (ObjectPool* pool : {&gc.boxSquarePool, &gc.boxSquareLongPool}) {
+      for (const auto& ref : pool->usedObjects()) {
+        engine::GameObject* o = ref.get();
+        BoxBase* box =
+            o != nullptr && o->activeInHierarchy() ? o->getComponent<BoxBase>() : nullptr;
+        if (box == nullptr || box->isOpponent || box->isTouched || tapped_.count(box->boxID))
+          continue;
+        if (std::fabs(box->WorldY() - line) > 0.25f) continue;
+        tapped_.insert(box->boxID);
+        const float x = gc.defaulBoxPos[static_cast<size_t>(box->lane)]->position().x;
+        const engine::Vector2 at = gc.mainCamera->worldToScreenPoint({x, line});
+        const auto hold = box->IsLongNote()
+                              ? static_cast<uint64_t>(box->sizeY / gc.boxSpeed / kFrame) + 2
+                              : uint64_t{1};
+        engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1, at, box->lane, hold);
+      }
+    }
+  }
+
+  engine::ScriptedAdNetwork* ads = nullptr;
+  GameController* controller = nullptr;
+
+ private:
+  engine::Engine engine_;
+  std::set<int> tapped_;
+};
+
+bool active(const engine::Ref<engine::GameObject>& object) {
+  return object && object->activeInHierarchy();
+}
+
+TEST(PlaySceneEndToEnd, APlayedSongEndsOnTheResultScreenWithItsScoreAndAccuracy) {
+  PlayScene play({"--scene", "Game"});
+  GameController& c = play.c();
+  ASSERT_TRUE(play.until([&] { return c.isStageLoaded; }, 5));
+  EXPECT_EQ(c.songID, "tutorial") << "a story run of the first song";
+  // The stage's characters idle on the song's beat.
+  c.musicController->onBPMTick.raise(123);
+  EXPECT_FLOAT_EQ(c.mapData->myPlayer->lastBpm, 123);
+  EXPECT_FLOAT_EQ(c.mapData->opPlayer->lastBpm, 123);
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 10)) << "the countdown ends in play";
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gGameResult); }, 90, true));
+  EXPECT_EQ(c.gameState, GameState::PRE_GAME_OVER);
+  EXPECT_GT(c.score, 0);
+  EXPECT_GT(c.GetAccuracy(), 50.0f) << "most notes were hit";
+  play.seconds(0.2);
+  auto* result = c.gameUI->gGameResult->getComponent<ZemboGameResult>();
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(result->txtResult);
+  const std::string& text = result->txtResult->text;
+  EXPECT_NE(text.find("Score:" + StringUtils::getNumberDot(c.score)), std::string::npos) << text;
+  EXPECT_NE(text.find("Accuracy:" + DefaultNumber(c.GetAccuracy()) + "%"), std::string::npos)
+      << text;
+  EXPECT_TRUE(c.nextSceneLoad) << "the next song preloads behind the result";
+}
+
+TEST(PlaySceneEndToEnd, LosingAllHealthOffersARevivalAndSkippingItEndsTheGame) {
+  PlayScene play({"--mode", "free", "--song", "nang-som"}, engine::AdFormat::RewardedInterstitial);
+  GameController& c = play.c();
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gReplayScreen); }, 90))
+      << "missing every note empties the health bar";
+  EXPECT_EQ(c.healthBar->health, 0);
+  EXPECT_EQ(c.gameState, GameState::GAME_OVER);
+  auto* offer = c.gameUI->gReplayScreen->getComponent<ReplayGame>();
+  ASSERT_NE(offer, nullptr);
+  play.seconds(1);
+  offer->Skip();
+  play.seconds(0.2);
+  EXPECT_TRUE(active(c.gameUI->gGameOver));
+  EXPECT_FALSE(active(c.gameUI->gReplayScreen));
+  EXPECT_EQ(c.gameState, GameState::GAME_OVER);
+  EXPECT_EQ(LevelController::ins->currentScore, c.score) << "the lost song's points count";
+  play.seconds(3);
+  EXPECT_FALSE(play.ads->isShowing()) << "a skipped offer shows no ad";
+}
+
+TEST(PlaySceneEndToEnd, ARevivalGoesOnInStepWithTheMusic) {
+  PlayScene play({"--mode", "free", "--song", "nang-som"}, engine::AdFormat::RewardedInterstitial);
+  GameController& c = play.c();
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gReplayScreen); }, 90));
+  const float musicAtDeath = c.musicController->GetCurrentTimePlay();
+  const float boardAtDeath = c.boxsContainer->transform().localPosition.y;
+  // The offer counts down three seconds, then the rewarded ad plays; the player watches it.
+  ASSERT_TRUE(play.until([&] { return play.ads->isShowing(); }, 6));
+  ASSERT_TRUE(play.ads->finishShow());
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 6));
+  EXPECT_EQ(c.healthBar->health, c.healthBar->maxHealth);
+  // Board and music move on together: the board's travel since the death is the music's.
+  for (int check = 0; check < 3; ++check) {
+    play.seconds(0.5);
+    const float music = c.musicController->GetCurrentTimePlay() - musicAtDeath;
+    const float board = boardAtDeath - c.boxsContainer->transform().localPosition.y;
+    EXPECT_GT(music, 0.0f);
+    EXPECT_NEAR(board, c.boxSpeed * music, c.boxSpeed * 0.1f) << "check " << check;
+  }
+}
+
+}  // namespace
+}  // namespace game
