@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -37,6 +38,23 @@ class GameUI : public engine::Component {
   void OnBtnReplayClick();
   void OnBtnHomeClick();
   void ShowAdsRewardToRevival();
+
+  // Scene bindings of the pause panel's buttons: the panel is named by its path below this
+  // object ("PausePanel").
+  void OnPauseButtonClickAt(const std::string& panelPath);
+  void OnPauseScreenPlayButtonClickAt(const std::string& panelPath);
+
+ private:
+  engine::Routine StartCountCor();
+  void ShowCountStep(int step);
+  engine::Routine RestartCor() { return GameOverButtonCor(true); }
+  engine::Routine HomeCor() { return GameOverButtonCor(false); }
+  // The game-over screen's replay (true) and home (false) buttons.
+  engine::Routine GameOverButtonCor(bool replay);
+  engine::GameObject* FindPanel(const std::string& path) const;
+
+  engine::RoutineHandle countRoutine_;
+  std::string scoreLine_;
 };
 
 }  // namespace game
