@@ -32,9 +32,13 @@ std::string OneDecimal(float value) {
   for (char c : whole) tenths = tenths * 10 + (c - '0');
   tenths = tenths * 10 + (fraction.empty() ? 0 : fraction[0] - '0');
   if (fraction.size() > 1 && fraction[1] >= '5') ++tenths;
-  std::string out = negative && tenths != 0 ? "-" : "";
-  out += std::to_string(tenths / 10);
-  if (tenths % 10 != 0) out += "." + std::to_string(tenths % 10);
+  std::string out;
+  if (negative && tenths != 0) out.push_back('-');
+  out.append(std::to_string(tenths / 10));
+  if (tenths % 10 != 0) {
+    out.push_back('.');
+    out.push_back(static_cast<char>('0' + tenths % 10));
+  }
   return out;
 }
 
