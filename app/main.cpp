@@ -47,13 +47,16 @@ int main(int argc, char** argv) {
   long frames = 0;
   auto last = std::chrono::steady_clock::now();
   while (!world.quitRequested() && (!options.frames || frames < *options.frames)) {
-    double delta = frameTime;
-    if (!options.headless) {
-      std::this_thread::sleep_until(last + std::chrono::duration<double>(frameTime));
-      auto now = std::chrono::steady_clock::now();
-      delta = std::chrono::duration<double>(now - last).count();
-      last = now;
-    }
+    // Headless frames keep a fixed step but are paced to real time too, so loads on worker
+    // threads finish in the same frames as in the window.
+    std::this_thread::sleep_until(last + std::chrono::duration<double>(frameTime));
+    const auto now = std::chrono::steady_clock::now();
+    const double delta =
+        options.headless ? frameTime : std::chrono::duration<double>(now - last).count();
+    last = options.headless
+               ? last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(frameTime))
+               : now;
     engine.step(delta);
     ++frames;
   }
