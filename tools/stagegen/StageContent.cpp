@@ -12,7 +12,8 @@ constexpr const char* kRoot = "Stage";
 constexpr double kCardY = 2.2;
 constexpr double kSideX = 2.1;
 constexpr double kSpeakerX = 3.9;
-constexpr double kEnemyDamage = 0.5;  // one health point per opponent note
+// Opponent notes cost nothing: a long opponent stretch must not end a flawless run.
+constexpr double kEnemyDamage = 0.0;
 
 std::string at(const std::string& path) { return std::string(kRoot) + "/" + path; }
 

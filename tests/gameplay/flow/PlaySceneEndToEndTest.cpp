@@ -1,121 +1,24 @@
 // The real "Game" scene, started from the command line as the program does, played headless.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
-#include <memory>
-#include <set>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "app/GameSetup.h"
-#include "app/Options.h"
-#include "app/RunSetup.h"
-#include "engine/core/Log.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/platform/ads/ScriptedAdNetwork.h"
-#include "engine/platform/screen/Screen.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "src/audio/AudioManager2.h"
-#include "src/data/GameConfig.h"
 #include "src/data/LevelController.h"
-#include "src/data/packs/AssetDeliveryDownload.h"
 #include "src/foundation/StringUtils.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/hud/HudFormat.h"
 #include "src/gameplay/hud/ReplayGame.h"
 #include "src/gameplay/hud/ZemboGameResult.h"
-#include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/session/GameController.h"
 #include "tests/gameplay/flow/FlowTestWorld.h"
 
 namespace game {
 namespace {
 
-using testing::kFrame;
-
-class PlayScene {
- public:
-  explicit PlayScene(std::vector<std::string> args,
-                     engine::AdFormat filled = engine::AdFormat::Banner)
-      : engine_(testing::scratchEngineOptions("play", true)) {
-    AudioManager2::ResetForTests();
-    AssetDeliveryDownload::ResetForTests();
-    GameConfig::resetToDefaults();
-    app::setUpGame(engine_);
-    auto network = std::make_unique<engine::ScriptedAdNetwork>();
-    ads = network.get();
-    ads->setFill(filled, true);
-    engine_.services().ads = std::move(network);
-    engine::Screen::of(world()).setSize(540, 960);
-    app::Options parsed;
-    std::string error;
-    EXPECT_TRUE(app::parseOptions(args, parsed, error)) << error;
-    app::startRun(world(), parsed);
-    EXPECT_TRUE(world().scenes().loadSceneNow("Game"));
-    controller = GameController::THIS.get();
-    EXPECT_NE(controller, nullptr);
-  }
-  ~PlayScene() { GameConfig::resetToDefaults(); }
-
-  engine::World& world() { return engine_.world(); }
-  GameController& c() { return *controller; }
-
-  // One frame; real time passes too, for the audio decoder and the resource thread.
-  void frame() {
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
-    engine_.step(kFrame);
-  }
-  // Frames until `done`, at most `seconds` of game time; false when it never came.
-  template <typename F>
-  bool until(F done, double seconds, bool tapNotes = false) {
-    for (double t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      if (tapNotes) tapDueNotes();
-      frame();
-    }
-    return done();
-  }
-  void seconds(double s) {
-    until([] { return false; }, s);
-  }
-
-  // A player who taps every player note as it reaches the tap line, holding long ones.
-  void tapDueNotes() {
-    GameController& gc = c();
-    const float line = gc.TapLineY();
-    for (ObjectPool* pool : {&gc.boxSquarePool, &gc.boxSquareLongPool}) {
-      for (const auto& ref : pool->usedObjects()) {
-        engine::GameObject* o = ref.get();
-        BoxBase* box =
-            o != nullptr && o->activeInHierarchy() ? o->getComponent<BoxBase>() : nullptr;
-        if (box == nullptr || box->isOpponent || box->isTouched || tapped_.count(box->boxID))
-          continue;
-        if (std::fabs(box->WorldY() - line) > 0.25f) continue;
-        tapped_.insert(box->boxID);
-        const float x = gc.defaulBoxPos[static_cast<size_t>(box->lane)]->position().x;
-        const engine::Vector2 at = gc.mainCamera->worldToScreenPoint({x, line});
-        const auto hold = box->IsLongNote()
-                              ? static_cast<uint64_t>(box->sizeY / gc.boxSpeed / kFrame) + 2
-                              : uint64_t{1};
-        engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1, at, box->lane, hold);
-      }
-    }
-  }
-
-  engine::ScriptedAdNetwork* ads = nullptr;
-  GameController* controller = nullptr;
-
- private:
-  engine::Engine engine_;
-  std::set<int> tapped_;
-};
-
-bool active(const engine::Ref<engine::GameObject>& object) {
-  return object && object->activeInHierarchy();
-}
+using testing::active;
+using testing::PlayScene;
 
 TEST(PlaySceneEndToEnd, APlayedSongEndsOnTheResultScreenWithItsScoreAndAccuracy) {
   PlayScene play({"--scene", "Game"});

@@ -112,8 +112,7 @@ TEST_F(StageContent, EveryBuiltInStageLoadsCompleteAndClean) {
       EXPECT_FALSE(receivers.empty()) << id << ": " << object->name();
     }
     EXPECT_EQ(map->maxHealth, 0) << id;
-    EXPECT_GT(map->enemyDamage, 0) << id;
-    EXPECT_LE(map->enemyDamage, 1) << id;
+    EXPECT_EQ(map->enemyDamage, 0) << id << ": opponent notes must not drain a flawless run";
     EXPECT_TRUE(map->isAllowChangeCharacter) << id;
     EXPECT_FALSE(map->tapArea) << id << ": the play scene's or the skin's tap line is used";
     stage.world().destroy(root);
