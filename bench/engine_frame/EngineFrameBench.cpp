@@ -6,19 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,9 +30,9 @@ void BM_EngineFrame(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) host->startRoutine(waitLong());
   for (int i = 0; i < 10; ++i) world.step(1.0 / 60);  // warm-up
 
-  long before = allocations.load();
+  long before = benchAllocations.load();
   for (auto _ : state) world.step(1.0 / 60);
-  long after = allocations.load();
+  long after = benchAllocations.load();
   state.counters["allocs_per_frame"] =
       static_cast<double>(after - before) / static_cast<double>(state.iterations());
   // Components updated per frame: each of them plus the routine host.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,18 +28,6 @@
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/song/chart/LevelChart.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -182,9 +171,9 @@ void BM_PlayFrame(benchmark::State& state) {
   };
   const size_t made = poolSize();
 
-  const long before = allocations.load();
+  const long before = benchAllocations.load();
   for (auto _ : state) engine.step(kFrame);
-  const long after = allocations.load();
+  const long after = benchAllocations.load();
   const size_t onBoard = controller->boxSquarePool.usedObjects().size() +
                          controller->boxSquareLongPool.usedObjects().size();
   state.counters["notes_made_in_run"] = static_cast<double>(poolSize() - made);

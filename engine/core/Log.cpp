@@ -20,6 +20,7 @@ std::shared_ptr<spdlog::logger> logger() {
 
 class LogCapture::Sink : public spdlog::sinks::base_sink<std::mutex> {
  public:
+  explicit Sink(spdlog::level::level_enum minimum) : minimum_(minimum) {}
   std::vector<std::string> lines() {
     std::lock_guard lock(mutex_);
     return lines_;
@@ -31,15 +32,19 @@ class LogCapture::Sink : public spdlog::sinks::base_sink<std::mutex> {
 
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
+    if (msg.level < minimum_) return;
     lines_.emplace_back(msg.payload.data(), msg.payload.size());
   }
   void flush_() override {}
 
  private:
+  spdlog::level::level_enum minimum_;
   std::vector<std::string> lines_;
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { logger()->sinks().push_back(sink_); }
+LogCapture::LogCapture(spdlog::level::level_enum minimum) : sink_(std::make_shared<Sink>(minimum)) {
+  logger()->sinks().push_back(sink_);
+}
 
 LogCapture::~LogCapture() {
   auto& sinks = logger()->sinks();

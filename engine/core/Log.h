@@ -29,10 +29,11 @@ void logDebug(spdlog::format_string_t<Args...> fmt, Args&&... args) {
   logger()->debug(fmt, std::forward<Args>(args)...);
 }
 
-// Collects every line logged while it lives; for tests that check a log text.
+// Collects every line logged while it lives (at `minimum` or above); for tests that check a
+// log text, or that nothing went wrong.
 class LogCapture {
  public:
-  LogCapture();
+  explicit LogCapture(spdlog::level::level_enum minimum = spdlog::level::trace);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;

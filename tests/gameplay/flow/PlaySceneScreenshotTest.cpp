@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/platform/screen/Screen.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Text.h"
@@ -36,16 +35,20 @@ const engine::Text* shownTextWith(const engine::GameObject& root, const std::str
   return nullptr;
 }
 
-// Notes shown on the board inside the main camera's view.
+// Notes on the board well inside the main camera's view, not just peeking in at an edge.
 int notesInView(PlayScene& play) {
   GameController& c = play.c();
+  if (!c.mainCamera) return 0;
   const engine::Rect view =
       c.mainCamera->camera2D(engine::Screen::of(play.world()).size()).visibleWorldRect();
+  constexpr float kInset = 1.0f;  // about a note's size, in world units
+  const engine::Rect inner{view.x + kInset, view.y + kInset, view.width - 2 * kInset,
+                           view.height - 2 * kInset};
   int count = 0;
   for (ObjectPool* pool : {&c.boxSquarePool, &c.boxSquareLongPool})
     for (const auto& ref : pool->usedObjects())
       if (active(ref) && ref->getComponent<BoxBase>() != nullptr &&
-          view.contains(ref->transform().position().xy()))
+          inner.contains(ref->transform().position().xy()))
         ++count;
   return count;
 }
@@ -64,11 +67,10 @@ void expectDrawn(const engine::PixelImage& picture, const std::string& what) {
   EXPECT_LT(commonest, pixels * 9 / 10) << what << ": one colour covers nearly all of it";
 }
 
-// Draws the current frame into `path` and logs where it went.
+// Draws the current frame into `path`; the engine logs where it went.
 engine::PixelImage shoot(PlayScene& play, const std::filesystem::path& path) {
   engine::PixelImage picture;
   EXPECT_TRUE(play.screenshot(path.string(), picture)) << path;
-  engine::logInfo("Screenshot written: {}", path.string());
   return picture;
 }
 
@@ -78,8 +80,9 @@ TEST(PlaySceneScreenshot, PlayAndResultScreensAreDrawnWithTheSessionsTexts) {
   PlayScene play({"--scene", "Game"});
   GameController& c = play.c();
   ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
-  ASSERT_TRUE(play.until([&] { return notesInView(play) > 0; }, 30, true))
-      << "notes come onto the board";
+  ASSERT_TRUE(play.until(
+      [&] { return !active(c.gameUI->gStartGameCountDown) && notesInView(play) > 0; }, 30, true))
+      << "notes come onto the board after the start countdown";
 
   const engine::PixelImage playing = shoot(play, shots / "play.png");
   expectDrawn(playing, "play");

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <spdlog/sinks/base_sink.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,43 +20,9 @@
 
 namespace game::stagetest {
 
-// Collects warnings and errors, with their level, while it lives.
-class ProblemLog {
- public:
-  ProblemLog() : sink_(std::make_shared<Sink>()) { engine::logger()->sinks().push_back(sink_); }
-  ~ProblemLog() {
-    auto& sinks = engine::logger()->sinks();
-    std::erase(sinks, sink_);
-  }
-  ProblemLog(const ProblemLog&) = delete;
-  ProblemLog& operator=(const ProblemLog&) = delete;
-
-  std::vector<std::string> lines() const { return sink_->lines(); }
-  void clear() { sink_->clear(); }
-
- private:
-  class Sink : public spdlog::sinks::base_sink<std::mutex> {
-   public:
-    std::vector<std::string> lines() {
-      std::lock_guard lock(mutex_);
-      return lines_;
-    }
-    void clear() {
-      std::lock_guard lock(mutex_);
-      lines_.clear();
-    }
-
-   protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-      if (msg.level < spdlog::level::warn) return;
-      lines_.emplace_back(msg.payload.data(), msg.payload.size());
-    }
-    void flush_() override {}
-
-   private:
-    std::vector<std::string> lines_;
-  };
-  std::shared_ptr<Sink> sink_;
+// Collects warnings and errors while it lives.
+struct ProblemLog : engine::LogCapture {
+  ProblemLog() : engine::LogCapture(spdlog::level::warn) {}
 };
 
 // An engine over the checked-in content, headless with an offscreen renderer (pictures need
