@@ -33,16 +33,20 @@ void wireBeats(GameController& controller) {
   MusicController* music = controller.musicController.get();
   MapData* map = controller.mapData.get();
   if (music == nullptr || map == nullptr) return;
-  GameController* self = &controller;
-  auto idleOnBeat = [music, self](const engine::Ref<Character>& character) {
+  // The song controller may outlive the session by a beat: its handlers find the session
+  // through a handle that reads as absent once the session is gone.
+  engine::Ref<GameController> self = &controller;
+  auto idleOnBeat = [music, &controller, self](const engine::Ref<Character>& character) {
     if (!character) return;
-    const size_t slot = self->beatCharacters.size();
-    self->beatCharacters.push_back(character);
+    const size_t slot = controller.beatCharacters.size();
+    controller.beatCharacters.push_back(character);
     music->onBPMTick.add(
         [self, slot](std::int32_t bpm) {
-          if (Character* c = self->beatCharacters[slot].get()) c->Idle(bpm);
+          const GameController* session = self.get();
+          if (session == nullptr) return;
+          if (Character* c = session->beatCharacters[slot].get()) c->Idle(bpm);
         },
-        self);
+        &controller);
   };
   idleOnBeat(map->myPlayer);
   idleOnBeat(map->opPlayer);

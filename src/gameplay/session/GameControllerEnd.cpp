@@ -73,6 +73,15 @@ void reloadPlayScene(GameController& controller) {
   controller.startRoutine(controller.ReloadGameSceneCor());
 }
 
+// Lets the preloaded "Game" scene replace this one.
+void activatePreloadedGame(GameController& controller) {
+  // A preload that another load replaced would never activate: load the scene directly.
+  if (!controller.nextSceneLoad || controller.nextSceneLoad->dropped())
+    controller.world().scenes().loadScene(kGameScene);
+  else
+    controller.nextSceneLoad->allowSceneActivation = true;
+}
+
 void createForcedUpdateCheck(engine::World& world) {
   world.createObject("FrcUpdt")->addComponent<FrcUpdt>();
 }
@@ -227,16 +236,12 @@ engine::Routine GameController::ReloadGameSceneCor() {
 }
 
 void GameController::OnAdsClosedActivateScene(bool shown) {
-  if (!shown) ActivateLoadedScene();
+  if (!shown) activatePreloadedGame(*this);
   startLoadingOverlay();
 }
 
 void GameController::ActivateLoadedScene() {
-  // A preload that another load replaced would never activate: load the scene directly.
-  if (!nextSceneLoad || nextSceneLoad->dropped())
-    world().scenes().loadScene(kGameScene);
-  else
-    nextSceneLoad->allowSceneActivation = true;
+  activatePreloadedGame(*this);
   startLoadingOverlay();
 }
 

@@ -1,6 +1,5 @@
 // Stage loading: the stage, the chosen characters and note skin, the tap line, the song, the
 // beat and health wiring, the camera fit and the board's travel distance.
-#include <limits>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -303,9 +302,7 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
 
   // 5. Camera focus alternation; a chart without a tempo never alternates.
   const int bpm = musicController ? musicController->bpm : 0;
-  focusInterval =
-      bpm > 0 ? static_cast<float>(GameConfig::focusChangeBeats) * 60.0f / static_cast<float>(bpm)
-              : std::numeric_limits<float>::infinity();
+  focusInterval = ComputeFocusInterval(static_cast<float>(bpm));
   engine::logInfo(" time change focus num {} + bpm {} ", GameConfig::focusChangeBeats, bpm);
 
   // 6. Board, counters and speed.

@@ -45,6 +45,21 @@ TEST(PlaySceneEndToEnd, APlayedSongEndsOnTheResultScreenWithItsScoreAndAccuracy)
   EXPECT_TRUE(c.nextSceneLoad) << "the next song preloads behind the result";
 }
 
+TEST(PlaySceneEndToEnd, TheSongsBeatReachesNoSessionThatIsGone) {
+  PlayScene play({"--scene", "Game"});
+  GameController& c = play.c();
+  ASSERT_TRUE(play.until([&] { return c.isStageLoaded; }, 5));
+  const engine::Ref<MusicController> music = c.musicController;
+  const engine::Ref<Character> player = c.mapData->myPlayer;
+  play.world().destroy(&c);
+  play.frame();
+  ASSERT_FALSE(GameController::THIS);
+  ASSERT_TRUE(music);
+  ASSERT_TRUE(player);
+  music->onBPMTick.raise(77);
+  EXPECT_NE(player->lastBpm, 77.0f) << "the beat went through the gone session";
+}
+
 TEST(PlaySceneEndToEnd, LosingAllHealthOffersARevivalAndSkippingItEndsTheGame) {
   PlayScene play({"--mode", "free", "--song", "nang-som"}, engine::AdFormat::RewardedInterstitial);
   GameController& c = play.c();

@@ -152,6 +152,46 @@ TEST_F(SongEndTest, ContinueWithANextSongUnlocksItAndReloadsThePlayScene) {
   EXPECT_EQ(run->GetCurrentSong()->id, "flow-locked");
 }
 
+// Where continue leads: the run's next song reloads "Game", else the run's own menu; a
+// forced-update check is made either way.
+struct ContinueCase {
+  const char* name;
+  GameMode mode;
+  const char* eventId;
+  int from;
+  const char* expectScene;
+  int expectIndex;
+};
+
+void PrintTo(const ContinueCase& c, std::ostream* out) { *out << c.name; }
+
+class ContinueTest : public SongEndTest, public ::testing::WithParamInterface<ContinueCase> {};
+
+TEST_P(ContinueTest, ReloadsForTheNextSongOrReturnsToTheRunsMenu) {
+  const ContinueCase& p = GetParam();
+  GameConfig::isCallApi = 1;
+  GameController& c = play(p.mode, p.from);
+  run->eventId = p.eventId;
+  c.score = 10;
+  c.EndSong();
+  c.NextLevel();
+  EXPECT_EQ(flow.progressions("complete"), 1u);
+  EXPECT_EQ(run->currentScore, 10);
+  EXPECT_EQ(run->currentSongId, p.expectIndex);
+  EXPECT_EQ(log.count("Force update check for FrcUpdt skipped"), 1u);
+  flow.seconds(1.2);
+  EXPECT_EQ(flow.loadedScenes, std::vector<std::string>{p.expectScene});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ContinueTest,
+    ::testing::Values(ContinueCase{"FreePlayNext", GameMode::FreePlay, "", 1, "Game", 2},
+                      ContinueCase{"FreePlayLast", GameMode::FreePlay, "", 2, "LevelSelect", 2},
+                      ContinueCase{"EventNext", GameMode::EventMode, "FlowEvent", 0, "Game", 1},
+                      ContinueCase{"EventWeekOver", GameMode::EventMode, "FlowEvent", 1,
+                                   "FlowEvent", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SongEndTest, ASongsPointsCountOnceThroughARevival) {
   GameController& c = play(GameMode::StoryMode, 1);
   c.score = 300;

@@ -173,6 +173,16 @@ TEST_F(StageLoadingTest, AChosenStageBorrowsTheSongStagesMusicAndCharactersForOn
   EXPECT_EQ(flow.world().find("SongStage"), nullptr) << "the lending stage is gone";
 }
 
+TEST_F(StageLoadingTest, AMissingChosenStageIsForgottenAndTheSongsOwnStageIsPlayed) {
+  choose(StageChoice::kMapKey, "no-such-stage");
+  GameController& c = load(0);
+  ASSERT_TRUE(c.isStageLoaded);
+  EXPECT_TRUE(log.contains("Chosen stage no-such-stage is not found"));
+  EXPECT_EQ(c.mapData->gameObject().name(), "SongStage");
+  EXPECT_FALSE(Prefs::hasKey(StageChoice::kMapKey));
+  EXPECT_FALSE(c.isLeavingScene);
+}
+
 class PackedSongTest : public StageLoadingTest {
  protected:
   void loadPack(const std::string& week) {
