@@ -13,6 +13,8 @@ namespace game {
 
 namespace {
 
+// Only a live overlay is ended: making one just to end it would flash its percentage over the
+// game-over screen.
 void endLoading() {
   if (AlphaLoading::HasInstance()) AlphaLoading::Instance()->EndLoading();
 }

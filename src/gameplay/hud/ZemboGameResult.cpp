@@ -41,9 +41,14 @@ void ZemboGameResult::SetUpBanner(const Song& song) {
 }
 
 int ZemboGameResult::TopPercent(float accuracy, float perfectPercent) {
-  const float raw = 200.0f - accuracy - perfectPercent;
-  if (!std::isfinite(raw)) return 99;
-  return std::clamp(static_cast<int>(std::clamp(raw, -1000.0f, 1000.0f)), 1, 99);
+  if (!std::isfinite(accuracy) || !std::isfinite(perfectPercent)) return 99;
+  // Both shares carry two decimals; float subtraction could land just below a whole number
+  // (200 - 51.04 - 50.96 gives 97.99999), so the cut is made on whole hundredths.
+  const auto hundredths = [](float share) {
+    return std::lround(std::clamp(share, -1000.0f, 1000.0f) * 100.0f);
+  };
+  const long raw = 20000L - hundredths(accuracy) - hundredths(perfectPercent);
+  return static_cast<int>(std::clamp(raw / 100L, 1L, 99L));
 }
 
 void ZemboGameResult::UpdateInfo() {

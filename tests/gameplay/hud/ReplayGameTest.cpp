@@ -80,6 +80,8 @@ TEST(ReplayGame, EarnedRewardRevivesAndCountsTheSongsPointsOnce) {
   // Play goes on through the start countdown.
   rig.w.runFor(3.5);
   EXPECT_EQ(rig.w.controller->gameState, GameState::PLAYING);
+  // The offer ends the overlay the ad left on.
+  EXPECT_FALSE(AlphaLoading::HasInstance());
 
   // Play goes on and ends in game over later: only the new points are added then.
   rig.w.controller->score = 300;
@@ -99,6 +101,8 @@ TEST(ReplayGame, SkippedOrFailedAdEndsInGameOver) {
     EXPECT_TRUE(rig.gameOverScreen->activeSelf());
     EXPECT_EQ(rig.health->health, 0);
     EXPECT_EQ(rig.w.run->currentScore, 250);  // game over adds the song's points
+    rig.w.runFor(0.6);
+    EXPECT_FALSE(AlphaLoading::HasInstance());
   }
 }
 

@@ -28,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Shares, ResultTopPercent,
                          ::testing::Values(TopCase{100, 100, 1}, TopCase{0, 0, 99},
                                            TopCase{95.5f, 40.25f, 64}, TopCase{100, 0, 99},
                                            TopCase{99.99f, 99.99f, 1}, TopCase{70, 40, 90},
+                                           // Whole sums that float subtraction would put
+                                           // just below the whole number.
+                                           TopCase{51.04f, 50.96f, 98}, TopCase{50.54f, 50.46f, 99},
                                            // Accuracy can dip below 0 for a moment.
                                            TopCase{-100, 0, 99}));
 
