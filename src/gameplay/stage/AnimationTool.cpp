@@ -22,7 +22,14 @@ using Kind = engine::AnimationEventArg::Kind;
 MapData* StageOf(GameController* game) { return game ? game->mapData.get() : nullptr; }
 
 void GiveController(Character* character, std::shared_ptr<engine::AnimatorController> controller) {
-  if (character != nullptr) character->ChangeAnimator(std::move(controller));
+  if (character == nullptr) return;
+  // An event without a usable controller would strip the character of every pose.
+  if (!controller) {
+    engine::logWarning("No animator controller for '{}'; it keeps its own",
+                       character->gameObject().name());
+    return;
+  }
+  character->ChangeAnimator(std::move(controller));
 }
 
 }  // namespace

@@ -143,6 +143,14 @@ TEST_F(AnimationToolTest, ControllersGoToTheNamedSide) {
   }
   map->girlFriendPlayer = nullptr;
   EXPECT_TRUE(fire("ChangeGirlfriendPlayer", res));  // no girlfriend: nothing to change
+
+  // An event whose controller is missing or does not load leaves the character animated.
+  engine::LogCapture log;
+  for (const Arg& broken : {Arg{}, textArg(Arg::Kind::Resource, "chars/no-such/anim")}) {
+    EXPECT_TRUE(fire("ChangeMyPlayer", broken));
+    EXPECT_EQ(player->animator->controller, other);
+  }
+  EXPECT_EQ(log.count("keeps its own"), 2u);
 }
 
 TEST_F(AnimationToolTest, HealthEventsMoveTheBarsAndCanEndPlay) {

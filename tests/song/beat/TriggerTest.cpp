@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiCall.h"
 #include "src/song/SongComponents.h"
 #include "src/song/beat/BPMTick.h"
+#include "src/song/trigger/AnimationClipTrigger.h"
 #include "src/song/trigger/AnimationTick.h"
 #include "src/song/trigger/ColliderDetector.h"
 #include "src/song/trigger/LogicTrigger.h"
@@ -141,6 +143,27 @@ TEST(AnimationTickTest, EachBeatSetsTheTriggerOnlyOnAnimatorsThatHaveIt) {
   EXPECT_TRUE(with->isInState("Hit")) << "the beat set the trigger";
   EXPECT_TRUE(without->isInState("Idle"));
   EXPECT_FALSE(log.contains("unknown parameter"));
+}
+
+TEST(AnimationClipTriggerTest, PlaysEachListedAnimationThatIsStillThere) {
+  engine::World world;
+  auto legacy = [&](const char* name) {
+    auto* a = world.createObject(name)->addComponent<engine::Animation>();
+    a->playAutomatically = false;
+    a->clip = std::make_shared<engine::AnimationClip>();
+    a->clip->length = 1;
+    return a;
+  };
+  engine::Animation* first = legacy("First");
+  engine::Animation* gone = legacy("Gone");
+  engine::Animation* last = legacy("Last");
+  auto* trigger = world.createObject("Clips")->addComponent<AnimationClipTrigger>();
+  trigger->animations = {first, gone, nullptr, last};
+  world.destroyImmediate(&gone->gameObject());
+  ASSERT_FALSE(first->isPlaying());
+  trigger->Trigger();
+  EXPECT_TRUE(first->isPlaying());
+  EXPECT_TRUE(last->isPlaying());
 }
 
 TEST(LogicTriggerTest, RaisesTheWiredActionsAndTheSceneBoundCalls) {
