@@ -127,13 +127,15 @@ TEST(Flushing, FlushedProgressSurvivesSigkill) {
       writeProgress(folder, fds[1]);
     }
     ::close(fds[1]);
+    // Kill only once a round is through: a loaded machine may start the child slowly.
+    int round = 0;
+    if (::read(fds[0], &round, sizeof round) == sizeof round) reported = round;
     std::this_thread::sleep_for(
         std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 250)(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
-    int round = 0;
     while (::read(fds[0], &round, sizeof round) == sizeof round) reported = round;
     ::close(fds[0]);
 
