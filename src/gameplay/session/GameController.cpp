@@ -220,8 +220,10 @@ engine::Routine GameController::CountdownCor(float wait, bool isResume) {
   }
   if (!isResume) currentTimeMusic = static_cast<float>(timeWaitBeforStart);
   // The music starts when the board has run its lead-in, so the first note meets the line as
-  // the music starts even when a pause cut the lead-in short.
-  co_await engine::WaitUntil{[this] { return elapsedMoveTime >= timeMoving; }};
+  // the music starts even when a pause cut the lead-in short. A tutorial hold keeps the wait
+  // going: ResumeTutorial does not start music that never ran, so this must.
+  co_await engine::WaitUntil{
+      [this] { return elapsedMoveTime >= timeMoving && gameState != GameState::PAUSE_TUTORIAL; }};
   if (gameState == GameState::PLAYING) StartMusic();
 }
 

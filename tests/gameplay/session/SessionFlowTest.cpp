@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "src/data/GameStatic.h"
+#include "src/data/PlayCounter.h"
 #include "tests/gameplay/session/SessionTestWorld.h"
 
 namespace game {
@@ -192,6 +193,33 @@ TEST(PauseResume, TutorialPauseHoldsTheSongAndStillTakesTouches) {
   EXPECT_TRUE(w.musicPlaying()) << "no countdown";
 }
 
+// Holds the song for the tutorial in the frame the lead-in ends, after the board has moved and
+// before the countdown checks the state, as the tutorial's own frame would.
+struct LeadInEndHolder : engine::Component {
+  GameController* controller = nullptr;
+  bool held = false;
+  void update() override {
+    if (held || controller->elapsedMoveTime < controller->timeMoving) return;
+    held = true;
+    controller->PauseTutorial();
+  }
+};
+
+TEST(PauseResume, TutorialHoldAsTheLeadInEndsStillStartsTheMusicOnResume) {
+  SessionWorld w;
+  setLeadIn(w, 1.2f);
+  auto* holder = w.world().createObject("Holder")->addComponent<LeadInEndHolder>();
+  holder->controller = w.controller;
+  openGate(w);
+  ASSERT_GT(w.framesUntil([&] { return holder->held; }, 400), 0);
+  w.frames(10);
+  EXPECT_EQ(w.controller->gameState, GameState::PAUSE_TUTORIAL);
+  EXPECT_FALSE(w.musicPlaying());
+  w.controller->ResumeTutorial();
+  w.frame();
+  EXPECT_TRUE(w.musicPlaying()) << "the held lead-in's music starts once the hold is over";
+}
+
 TEST(PauseResume, ApplicationPauseActsOnlyOnTheGameScreen) {
   struct Case {
     ScreenType screen;
@@ -227,6 +255,41 @@ TEST(PauseResume, KeyPTogglesWithoutTouchingTheMusic) {
               from == GameState::PLAYING ? GameState::PAUSE : GameState::PLAYING);
     EXPECT_FALSE(w.musicPlaying());
   }
+}
+
+TEST(Replay, ResetsBoardCountersAndCountsOneMoreSongPlayed) {
+  SessionWorld w;
+  auto* hub = w.world().createObject("Hub")->addComponent<GameStatic>();
+  hub->numberRevival = 2;
+  w.playMoving();
+  BoxBase& box = w.placeNote(0, 1.0f);
+  engine::Ref<engine::GameObject> note = &box.gameObject();
+  w.frames(5);
+  GameController& c = *w.controller;
+  c.score = 40;
+  c.playerBoxPassCount = 3;
+  c.boxPassCount = 4;
+  c.comboCount = 2;
+  c.missCount = 1;
+  c.perfectCount = 2;
+  c.safePositionY = 5;
+  c.isRevival = true;
+  c.heldBoxes.push_back(note);
+  const int played = PlayCounter::GetSongsPlayed();
+  c._Replay();
+  EXPECT_FALSE(note) << "the pooled notes are destroyed";
+  EXPECT_TRUE(c.boxSquarePool.usedObjects().empty());
+  EXPECT_TRUE(c.heldBoxes.empty());
+  EXPECT_FLOAT_EQ(c.boxsContainer->transform().localPosition.y, 0.0f);
+  for (int counter : {c.score, c.playerBoxPassCount, c.boxPassCount, c.comboCount, c.missCount,
+                      c.perfectCount, c.spawnedBoxCount})
+    EXPECT_EQ(counter, 0);
+  EXPECT_FLOAT_EQ(c.currentTimeMusic, 0.0f);
+  EXPECT_FLOAT_EQ(c.elapsedMoveTime, 0.0f);
+  EXPECT_FLOAT_EQ(c.safePositionY, 1000.0f);
+  EXPECT_FALSE(c.isRevival);
+  EXPECT_EQ(PlayCounter::GetSongsPlayed(), played + 1);
+  EXPECT_EQ(hub->numberRevival, 0);
 }
 
 TEST(Speed, ZeroOrBrokenValuesAreRefused) {

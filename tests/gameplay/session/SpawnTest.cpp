@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/VideoPlayer.h"
 #include "engine/core/Log.h"
+#include "src/data/LevelController.h"
+#include "src/data/PrefKeys.h"
+#include "src/data/PrefsSystem.h"
 #include "src/song/chart/LevelChart.h"
 #include "tests/gameplay/session/SessionTestWorld.h"
 
@@ -31,7 +35,10 @@ void useChart(SessionWorld& w, const std::vector<std::vector<std::string>>& rows
     text += "]";
   }
   text += "]}]}";
-  w.controller->musicController->levelData = LevelChart::parse(text, "spawn");
+  MusicController& music = *w.controller->musicController;
+  music.levelData = LevelChart::parse(text, "spawn");
+  music.currentSegmentIndex = 0;
+  music.currentNoteIndex = 0;
   w.controller->musicController->SetCanGenerateNextNote(true);
   w.playMoving();
 }
@@ -129,6 +136,81 @@ TEST(Spawning, FirstNoteTakesItsSpawnPointDepthAndNotesMeetTheLineOnTime) {
   notes = notesOnBoard(w);
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_FLOAT_EQ(notes[1]->transform().localPosition.z, 0.0f);
+}
+
+TEST(Spawning, SideFollowsMustHitSwapAndDataSwap) {
+  SessionWorld w;
+  auto* run = w.world().createObject("Run")->addComponent<LevelController>();
+  struct Case {
+    bool swap, dataSwap;
+  };
+  // A group is the player's when (mustHitSection != isSwapCharacter) != isDataSwap.
+  for (const Case& c :
+       {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    w.controller->ResetBoard(true);
+    run->isSwapCharacter = c.swap;
+    w.controller->isDataSwap = c.dataSwap;
+    useChart(w, {{group(0.1f, 0, true)}, {group(0.2f, 1, false)}}, 2);
+    w.frames(20);
+    const auto notes = notesOnBoard(w);
+    ASSERT_EQ(notes.size(), 2u);
+    const bool mustHitIsPlayer = c.swap == c.dataSwap;
+    EXPECT_EQ(notes[0]->isOpponent, !mustHitIsPlayer) << c.swap << c.dataSwap;
+    EXPECT_EQ(notes[1]->isOpponent, mustHitIsPlayer) << c.swap << c.dataSwap;
+  }
+  LevelController::ins = nullptr;
+}
+
+TEST(Spawning, OpponentNotesFollowTheSettingAndTheTutorialSong) {
+  struct Case {
+    bool displaySetting;
+    const char* songID;
+    int showInTutorial;
+    bool shown;
+  };
+  const Case cases[] = {{true, "fixture", 0, true},
+                        {false, "fixture", 1, false},
+                        {true, "tutorial", 1, true},
+                        {true, "tutorial", 0, false},
+                        {true, "tutorial", 2, false}};
+  for (const Case& c : cases) {
+    SessionWorld w;
+    Prefs::setInt(PrefKeys::isDisplayOpNote, c.displaySetting ? 1 : 0);
+    w.controller->ResumeGame();  // rereads the settings; the gate stays shut without audio
+    w.controller->songID = c.songID;
+    GameConfig::isShowOpNoteInTutorial = c.showInTutorial;
+    useChart(w, {{group(0.1f, 1, false)}}, 1);
+    w.frames(10);
+    const auto notes = notesOnBoard(w);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->isShowNote, c.shown) << c.displaySetting << c.songID << c.showInTutorial;
+  }
+}
+
+TEST(Spawning, DelaySettingShiftsArrivalAndAVideoStagePutsLaterNotesBehind) {
+  struct Case {
+    float delayMs;
+    bool video;
+    double offset;  // seconds after its chart time at which a note meets the line
+    float laterZ;
+  };
+  for (const Case& c : {Case{100, false, 0.325, 0.0f}, Case{0, true, 0.225, -2.0f}}) {
+    SessionWorld w;
+    Prefs::setFloat(PrefKeys::timeNoteDelay, c.delayMs);
+    w.controller->ResumeGame();  // rereads the settings; the gate stays shut without audio
+    if (c.video) {
+      engine::GameObject* video = w.world().createObject("Video");
+      w.controller->mapData->videoPlayer = video->addComponent<engine::VideoPlayer>();
+    }
+    useChart(w, {{group(0.0f, 2, true)}, {group(0.1f, 2, true)}}, 2);
+    w.frames(20);
+    const auto notes = notesOnBoard(w);
+    ASSERT_EQ(notes.size(), 2u);
+    // Chart time 0 meets the line once the board has moved its lead-in plus the offset.
+    EXPECT_NEAR(notes[0]->WorldY() / 8.0 + w.controller->elapsedMoveTime, 1.25 + c.offset, 1e-3)
+        << c.delayMs;
+    EXPECT_FLOAT_EQ(notes[1]->transform().localPosition.z, c.laterZ) << c.video;
+  }
 }
 
 TEST(Spawning, ChainLinksToReusedNotesAreIgnored) {

@@ -309,6 +309,58 @@ TEST(TouchEffects, PerfectBurstsStayInUseForTheirTimeThenAreReused) {
   EXPECT_FLOAT_EQ(pool.usedObjects().back()->transform().localPosition.x, 3.0f);
 }
 
+TEST(FocusAtTheLine, SwitchRulesByNeighboursSideTimeAndDistance) {
+  struct Case {
+    const char* name;
+    bool hasPrevious;
+    int next;  // -1 none, 0 a player note, 1 an opponent note
+    float nextAbove;
+    bool opponent;
+    float sinceSwitch;
+    bool onOpponentBefore;
+    int focus;  // -1 unchanged, 0 the player, 1 the opponent
+  };
+  const Case cases[] = {
+      {"first note alone", false, -1, 0, false, 0, true, 0},
+      {"first note, next on the other side", false, 1, 0.5f, false, 0, false, 1},
+      {"A: next on the other side, far and late enough", true, 1, 2, false, 2, false, 1},
+      {"A needs the next note more than 1.0 above", true, 1, 1.0f, false, 2, false, -1},
+      {"A and B need more than 1 s", true, 1, 2, false, 0.5f, true, -1},
+      {"B: same-side next, focus on the other side", true, 0, 2, false, 2, true, 0},
+      {"B: last note of the opponent", true, -1, 0, true, 2, false, 1},
+      {"B: focus already on this side", true, -1, 0, true, 2, true, -1},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w;
+    auto* me = w.world().createObject("Me")->addComponent<Character>();
+    auto* op = w.world().createObject("Op")->addComponent<Character>();
+    w.controller->mapData->myPlayer = me;
+    w.controller->mapData->opPlayer = op;
+    w.frames(150);  // the scene clock well past the switch gap
+    if (c.hasPrevious) w.placeNote(0, -3.0f, 1.6f, !c.opponent);
+    BoxBase& box = w.placeNote(1, 0.0f, 1.6f, c.opponent);
+    if (c.next >= 0) w.placeNote(2, c.nextAbove, 1.6f, c.next == 1);
+    const float now = static_cast<float>(w.world().time().timeSinceLevelLoad);
+    w.controller->lastFocusSwitchTime = now - c.sinceSwitch;
+    w.controller->isFocusOnOpponent = c.onOpponentBefore;
+
+    EXPECT_TRUE(w.controller->isTriggerPerfect(box)) << c.name;
+    Character* focused = w.controller->focusedCharacter.get();
+    Character* expected = c.focus < 0 ? nullptr : c.focus == 1 ? static_cast<Character*>(op) : me;
+    EXPECT_EQ(focused, expected) << c.name;
+    if (c.focus >= 0) {
+      EXPECT_EQ(w.controller->isFocusOnOpponent, c.focus == 1) << c.name;
+      EXPECT_FLOAT_EQ(w.controller->lastFocusSwitchTime, now) << c.name;
+    }
+    // Once per note: a second crossing changes nothing.
+    w.controller->focusedCharacter = nullptr;
+    w.controller->lastFocusSwitchTime = -100;
+    w.controller->isFocusOnOpponent = !w.controller->isFocusOnOpponent;
+    EXPECT_TRUE(w.controller->isTriggerPerfect(box));
+    EXPECT_EQ(w.controller->focusedCharacter.get(), nullptr) << c.name;
+  }
+}
+
 TEST(TouchPass, TouchEventReportsTheTouchedNote) {
   SessionWorld w;
   w.playStill();
