@@ -14,6 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "src/audio/AudioManager2.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ class SampleScene : public ::testing::Test {
   }
 
   static engine::EngineOptions options() {
-    // ctest runs test cases as parallel processes: one data folder per process.
-    const auto data = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
-                      ("sample-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const auto data = testsupport::processFolder("scratch", "sample", false);
     engine::EngineOptions o;  // headless: drawn offscreen, only when asked
     o.dataDir = data;
     return o;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/runtime/Services.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/PrefsSystem.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game::testing {
 
@@ -25,12 +25,7 @@ inline constexpr double kFrame = 0.02;
 
 // A fresh folder under the test binary dir.
 inline std::filesystem::path scratchDir(const std::string& name) {
-  // ctest runs test cases as parallel processes: one folder per process.
-  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
-             (name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return testsupport::processFolder("scratch", name);
 }
 
 // A mono tone of the given length, so how long a source plays tells which clip it got.

@@ -14,33 +14,14 @@
 #include "src/data/LevelController.h"
 #include "src/data/PrefsSystem.h"
 #include "src/data/SongData.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game::testing {
 
 // A fresh data folder per test, removed afterwards.
-class TempDir {
+class TempDir : public testsupport::TestFolder {
  public:
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "tmp" /
-            (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path prefsFile() const { return path_ / "preferences.db"; }
-
- private:
-  std::filesystem::path path_;
+  std::filesystem::path prefsFile() const { return path() / "preferences.db"; }
 };
 
 // A world whose preference store and object files live in `folder`.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine::testing {
 
@@ -49,12 +49,7 @@ inline bool writeSound(const std::string& path, int format, int rate, int channe
 
 // A fresh folder under the test binary dir for files a test writes.
 inline std::filesystem::path scratchDir(const std::string& name) {
-  // ctest runs test cases as parallel processes: one folder per process.
-  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
-             (name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return testsupport::processFolder("scratch", name);
 }
 
 }  // namespace engine::testing

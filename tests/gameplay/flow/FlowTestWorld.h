@@ -34,6 +34,7 @@
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/online/AdsManager.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game::testing {
 
@@ -43,13 +44,9 @@ inline std::filesystem::path flowFixture() {
   return std::filesystem::path(RHYTHM_SOURCE_DIR) / "tests/gameplay/flow/fixture";
 }
 
-// An emptied folder of the test's own; ctest runs test cases as parallel processes, so one
-// folder per process.
+// An emptied folder of the test's own (not created).
 inline std::filesystem::path scratchFolder(const std::string& name) {
-  const auto folder = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
-                      (name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  return folder;
+  return testsupport::processFolder("scratch", name, false);
 }
 
 // A headless engine over a data folder of its own; `render` for scenes whose pictures need

@@ -27,6 +27,7 @@
 #include "src/gameplay/hud/ReplayGame.h"
 #include "src/gameplay/hud/ZemboGameResult.h"
 #include "src/gameplay/session/GameController.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game {
 namespace {
@@ -75,9 +76,7 @@ class GameScene : public ::testing::Test {
   }
 
   static engine::EngineOptions options() {
-    const auto data = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
-                      ("game-scene-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const auto data = testsupport::processFolder("scratch", "game-scene", false);
     engine::EngineOptions o;
     o.dataDir = data;
     return o;

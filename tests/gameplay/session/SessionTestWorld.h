@@ -26,6 +26,7 @@
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/gameplay/stage/MapData.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game::testing {
 
@@ -156,9 +157,7 @@ class SessionWorld {
   }
 
   static engine::EngineOptions options() {
-    const auto data = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
-                      ("session-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const auto data = testsupport::processFolder("scratch", "session", false);
     engine::EngineOptions o;
     o.dataDir = data;
     o.render = false;

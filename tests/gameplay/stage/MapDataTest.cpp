@@ -11,6 +11,7 @@
 #include "src/gameplay/stage/NoteMappingData.h"
 #include "src/gameplay/stage/StageComponents.h"
 #include "tests/gameplay/stage/StageTestRig.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game {
 namespace {
@@ -161,8 +162,7 @@ TEST(NoteMapping, FirstMatchingRowWinsAndUnknownIdsMapToThemselves) {
 }
 
 TEST(NoteMapping, LoadsAsAResourceAndSkipsBadRows) {
-  const auto folder =
-      std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "mapping" / std::to_string(::getpid());
+  const auto folder = testsupport::processFolder("scratch", "mapping");
   std::filesystem::create_directories(folder / "maps");
   std::ofstream(folder / "maps" / "mapping.json")
       << R"({ "list": [ { "id": 4, "mappingId": 0 }, { "id": "x" }, { "id": 9, "mappingId": 3 } ] })";

@@ -17,6 +17,7 @@
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/song/SongComponents.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game::stagetest {
 
@@ -32,10 +33,7 @@ struct StageEngine {
   std::unique_ptr<engine::Engine> engine;
 
   StageEngine() {
-    dataDir =
-        std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "stage-data" / std::to_string(::getpid());
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    dataDir = testsupport::processFolder("scratch", "stage-data");
     AudioManager2::ResetForTests();
     engine::EngineOptions options;
     options.headless = true;

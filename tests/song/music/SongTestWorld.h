@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Services.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game::testing {
 
@@ -25,12 +25,7 @@ inline constexpr double kFrame = 1.0 / 60.0;
 
 // A fresh folder under the test binary dir.
 inline std::filesystem::path scratchDir(const std::string& name) {
-  // ctest runs test cases as parallel processes: one folder per process.
-  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
-             (name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return testsupport::processFolder("scratch", name);
 }
 
 // Silence of a given length; a low rate keeps long songs small.

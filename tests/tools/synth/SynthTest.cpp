@@ -1,12 +1,12 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/synth/lib/AudioFileWriter.h"
 #include "tools/synth/lib/Cli.h"
 #include "tools/synth/lib/Synth.h"
@@ -30,11 +30,7 @@ double energy(const Buffer& b, double start, double length) {
 }
 
 std::filesystem::path scratch(const std::string& name) {
-  // ctest runs test cases as parallel processes: one folder per process.
-  auto dir = std::filesystem::path(RHYTHM_TEST_BINARY_DIR) / "scratch" /
-             (name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  return dir;
+  return testsupport::processFolder("scratch", name, false);
 }
 
 TEST(SynthSongTest, TracksHaveTheExactLengthAndKicksOnEveryBeat) {
