@@ -8,10 +8,10 @@
 #include "engine/runtime/Services.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/Fields.h"
+#include "src/data/DataHooks.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
 #include "src/data/PlayCounter.h"
-#include "src/ui/AlphaLoading.h"
 
 namespace game {
 
@@ -420,12 +420,15 @@ bool AdsManager::loaded(AdFormat format) const {
 
 float AdsManager::now() const { return static_cast<float>(time().realtimeSinceStartup); }
 
+// Through the data hooks, so the screen flow above this layer can call into the ad manager.
 void AdsManager::startOverlay() {
-  if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading();
+  if (DataHooks* hooks = DataHooks::get(); hooks && hooks->startLoadingOverlay)
+    hooks->startLoadingOverlay();
 }
 
 void AdsManager::endOverlay() {
-  if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading();
+  if (DataHooks* hooks = DataHooks::get(); hooks && hooks->endLoadingOverlay)
+    hooks->endLoadingOverlay();
 }
 
 void AdsManager::adEvent(bool shown, bool rewarded, const std::string& unit) const {
