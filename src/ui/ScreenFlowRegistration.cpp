@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/UiCall.h"
+#include "src/ui/LoadingScreen.h"
 #include "src/ui/MenuScreen.h"
 #include "src/ui/SceneController.h"
 #include "src/ui/Toast.h"
@@ -13,6 +14,7 @@ void registerScreenFlow(engine::World& world) {
   auto& registry = world.system<engine::ComponentRegistry>();
   registry.add<SceneController>("SceneController");
   registry.add<MenuScreen>("MenuScreen");
+  registry.add<LoadingScreen>("LoadingScreen");
   registry.add<Toast>("Toast");
   registry.add<ToastHolder>("ToastHolder");
 
