@@ -98,6 +98,10 @@ TEST_F(UiKitScene, PressingATabHeaderShowsItsPageAndColoursOnlyItsLabel) {
       EXPECT_EQ(component<engine::Text>(header + "/Label").color,
                 on ? game::GameConfig::mainColor : engine::Color::white());
     }
+    if (pressed == 2) {
+      EXPECT_NEAR(object("UI/Panel/Page2/FromLeft").transform().anchoredPosition().x, 0, 1e-3f)
+          << "the page's rows slide into place when it opens";
+    }
   }
 }
 
