@@ -12,6 +12,7 @@
 #include "src/online/AdsManager.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
+#include "src/ui/UiKitComponents.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
   game::registerAlphaLoading(world);
+  game::registerUiKitComponents(registry, engine::UiActions::of(world));
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 
