@@ -6,6 +6,7 @@
 #include "src/data/BinaryFileStore.h"
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
+#include "src/devtools/DevtoolsComponents.h"
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
@@ -29,6 +30,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerHudActions(engine::UiActions::of(world));
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
+  game::registerDevtoolsComponents(registry);
   game::registerAlphaLoading(world);
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
