@@ -38,7 +38,9 @@ TEST_F(ContentChecks, StageMusicMustBeNamedAfterTheStage) {
     if (*c.voice) stage->musicVoice = clip(c.voice);
     log.clear();
     EXPECT_EQ(CheckMapDataMusic(*stage, "nang-som"), *c.error == '\0') << c.inst << " " << c.voice;
-    if (*c.error) EXPECT_EQ(log.count(c.error), 1u) << c.inst << " " << c.voice;
+    if (*c.error) {
+      EXPECT_EQ(log.count(c.error), 1u) << c.inst << " " << c.voice;
+    }
     world().destroyImmediate(object);
   }
 }

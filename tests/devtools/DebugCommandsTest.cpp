@@ -1,7 +1,9 @@
 #include <SDL2/SDL_keycode.h>
 
-#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/serialize/SceneLoader.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "src/data/LevelController.h"
 #include "src/devtools/ConsoleOverlay.h"
 #include "tests/devtools/DevtoolsTestWorld.h"
@@ -20,15 +22,18 @@ class DebugCommands : public DevtoolsWorld {
           {{"name", "Debug"},
            {"components", {{{"type", "DebugList"}, {"listTestObject", {"@Hidden"}}}}}},
           {{"name", "Hidden"}}}}};
-    engine::SceneLoader(world()).build(scene, "debug test");
+    for (engine::GameObject* root : engine::SceneLoader(world()).build(scene, "debug test"))
+      if (root->name() == "Hidden") hidden = root;
     frames(1);
   }
+  engine::Ref<engine::GameObject> hidden;
 };
 
 TEST_F(DebugCommands, StartHidesTestObjectsAndRegistersItsCommands) {
   EXPECT_TRUE(console().hasCommand("kc"));
   EXPECT_TRUE(console().hasCommand("sc"));
-  EXPECT_FALSE(world().findObject("Hidden")->activeSelf());
+  ASSERT_TRUE(hidden);
+  EXPECT_FALSE(hidden->activeSelf());
   bool described = false;
   for (const auto& command : console().commands())
     if (command.name == "kc") described = command.description == "Khong chet";
@@ -64,31 +69,28 @@ TEST_F(DebugCommands, TheOverlayOpensOnBackquoteAndRunsWhatIsTyped) {
   ASSERT_NE(overlay, nullptr);
   frames(1);
   EXPECT_FALSE(overlay->isOpen()) << "never open until asked";
-  auto& input = engine::Input::of(world());
-  input.pressKey(SDLK_BACKQUOTE);
-  frames(1);
-  input.releaseKey(SDLK_BACKQUOTE);
+  auto& script = engine::ScriptedInput::of(world());
+  const auto next = [&] { return world().time().frameCount + 1; };
+  script.keyPress(next(), SDLK_BACKQUOTE);
+  frames(2);
   ASSERT_TRUE(overlay->isOpen());
-  input.typeText("kc 0");
-  frames(1);
-  input.pressKey(SDLK_RETURN);
-  frames(1);
-  input.releaseKey(SDLK_RETURN);
-  frames(1);
+  script.text(next(), "kc 0");
+  frames(2);
+  script.keyPress(next(), SDLK_RETURN);
+  frames(2);
   EXPECT_TRUE(GameController::notDie);
   ASSERT_TRUE(overlay->output);
   EXPECT_NE(overlay->output->text.find("> kc 0"), std::string::npos) << overlay->output->text;
   EXPECT_TRUE(overlay->input->text().empty()) << "the line is cleared for the next command";
 
-  input.typeText("nosuch");
-  frames(1);
-  input.pressKey(SDLK_RETURN);
+  script.text(next(), "nosuch");
   frames(2);
-  EXPECT_NE(overlay->output->text.find("nosuch"), std::string::npos);
+  script.keyPress(next(), SDLK_RETURN);
+  frames(2);
+  EXPECT_NE(overlay->output->text.find("nosuch"), std::string::npos) << overlay->output->text;
 
-  input.releaseKey(SDLK_RETURN);
-  input.pressKey(SDLK_BACKQUOTE);
-  frames(1);
+  script.keyPress(next(), SDLK_BACKQUOTE);
+  frames(2);
   EXPECT_FALSE(overlay->isOpen());
 }
 

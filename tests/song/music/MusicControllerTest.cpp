@@ -388,9 +388,6 @@ TEST(MusicControllerRevival, ReleasesTheRowsUpToTheTimeEvenWhenTimeStands) {
   EXPECT_TRUE(scene.controller->CanStartGame());
 }
 
-}  // namespace
-}  // namespace game
-
 TEST(MusicControllerTestWalk, HandsOutEachRowOnceAcrossSegmentsApartFromPlay) {
   PlayScene scene("test-walk");
   scene.controller->levelData = LevelChart::parse(kSmallChart);
@@ -407,3 +404,6 @@ TEST(MusicControllerTestWalk, HandsOutEachRowOnceAcrossSegmentsApartFromPlay) {
   EXPECT_FALSE(c.levelData.segments[0].notes[0][0].notes[0].isScheduled);
   ASSERT_NE(c.getNextNotes(false, 0.5f), nullptr);
 }
+
+}  // namespace
+}  // namespace game
