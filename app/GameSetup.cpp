@@ -14,6 +14,7 @@
 #include "src/online/AdsManager.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
+#include "src/ui/ScreenFlowRegistration.h"
 #include "src/ui/UiKitComponents.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerAdsManager(registry);
   game::registerDevtoolsComponents(registry);
   game::registerAlphaLoading(world);
+  game::registerScreenFlow(world);
   game::registerUiKitComponents(registry, engine::UiActions::of(world));
   game::registerMenuComponents(registry, engine::UiActions::of(world));
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());

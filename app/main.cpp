@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   engine::World& world = engine.world();
   app::setUpGame(engine);
 
-  const std::string scene = options.scene.empty() ? "Sample" : options.scene;
+  // A player's start: the first loading screen, which goes on to "Main".
+  const std::string scene = options.scene.empty() ? "Loading" : options.scene;
   if (app::wantsRun(options, scene)) app::startRun(world, options);
   if (!world.scenes().loadSceneNow(scene)) {
     engine::logError("Scene '{}' could not be started", scene);
