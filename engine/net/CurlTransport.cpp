@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <mutex>
 
 namespace engine {
@@ -32,6 +33,17 @@ size_t onBytes(char* data, size_t size, size_t count, void* user) {
   }
   transfer.received.append(data, bytes);
   return bytes;
+}
+
+// "localhost" or a name ending in ".localhost", in the host part of the address.
+bool isLocalhostName(const std::string& url) {
+  const size_t start = url.find("://");
+  if (start == std::string::npos) return false;
+  const size_t from = start + 3;
+  std::string host = url.substr(from, url.find_first_of(":/?#", from) - from);
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string suffix = ".localhost";
+  return host == "localhost" || (host.size() > suffix.size() && host.ends_with(suffix));
 }
 
 long milliseconds(double seconds) { return seconds > 0 ? static_cast<long>(seconds * 1000) : 0; }
@@ -88,7 +100,10 @@ void CurlTransport::start(uint64_t id, const WebRequest& request) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!request.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request.caFile.c_str());
   curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  // libcurl answers "localhost" names itself, with ::1 as well; keep them on 127.0.0.1.
+  if (isLocalhostName(request.url)) curl_easy_setopt(easy, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.timeoutSeconds));

@@ -19,6 +19,9 @@ struct WebRequest {
   double connectTimeoutSeconds = 10;  // to reach the server; 0: the transport's default
   double timeoutSeconds = 30;         // the whole transfer; 0: no limit
   size_t maxBodyBytes = 8 << 20;      // a longer answer ends as WebError::TooLarge
+  // A PEM file of certificates trusted instead of the system's (a private backend); empty:
+  // the system's. Verification stays on either way.
+  std::string caFile;
 };
 
 // How a request ended short of an answer. Any HTTP status, 500 included, is an answer.

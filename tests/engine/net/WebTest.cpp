@@ -10,25 +10,15 @@
 #include "engine/net/FakeWebTransport.h"
 #include "engine/net/Web.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/StepUntil.h"
 
 using namespace engine;
 using nettest::Loopback;
+using testsupport::stepUntil;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-// Steps the world until `done` or a real-time deadline; frames run as fast as they can.
-template <class Pred>
-bool stepUntil(World& world, Pred done, double seconds = 5) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    world.step(kFrame);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 WebRequest get(std::string url) {
   WebRequest r;
