@@ -1,7 +1,6 @@
 #include "src/online/BannerAds.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/data/GameConfig.h"
 #include "src/data/LevelController.h"
+#include "src/foundation/CaseMapping.h"
 #include "src/online/AdsManager.h"
 #include "src/online/BackendSettings.h"
 #include "src/online/GSHelper.h"
@@ -20,11 +20,7 @@ namespace game {
 
 namespace {
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
+std::string lower(const std::string& text) { return casemap::toLower(text); }
 
 // Downloads a picture into the cache and shows it in `target` when it arrives; a slot that is
 // gone by then shows nothing.

@@ -50,12 +50,8 @@ std::shared_ptr<engine::Sprite> spriteOf(SDL_Surface* surface, const std::string
 
 std::shared_ptr<engine::Sprite> spriteFromFile(const std::filesystem::path& file,
                                                const std::string& name) {
-  const auto bytes = engine::Files::readBytes(file);
-  if (!bytes) {
-    engine::logError("File cache: cannot read \"{}\"", name);
-    return nullptr;
-  }
-  if (bytes->empty()) return nullptr;
+  const auto bytes = engine::Files::readBytes(file);  // a failed read is logged there
+  if (!bytes || bytes->empty()) return nullptr;
   auto surface = DecodePicture(*bytes, name.c_str());
   return surface ? spriteOf(surface.get(), name) : nullptr;
 }
@@ -91,12 +87,8 @@ bool ImageDownloader::isFileExist(const std::string& name) {
 std::string ImageDownloader::loadText(const std::string& name) {
   const auto path = cachePath(name);
   if (!path) return {};
-  auto text = engine::Files::readText(*path);
-  if (!text) {
-    engine::logError("File cache: cannot read \"{}\"", name);
-    return {};
-  }
-  return std::move(*text);
+  auto text = engine::Files::readText(*path);  // a failed read is logged there
+  return text ? std::move(*text) : std::string();
 }
 
 bool ImageDownloader::writeText(const std::string& name, const std::string& text) {

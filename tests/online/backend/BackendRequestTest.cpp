@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -15,12 +14,6 @@ namespace {
 
 class BackendRequestTest : public BackendTest {
  protected:
-  void writeSettings(const std::string& stage) {
-    std::ofstream(dir.path() / BackendSettings::kFileName)
-        << R"({"domain":"games.example.org","api_key":"AbCdEf123456","credential":"cr",)"
-        << R"("credential_secret":"0123456789abcdef0123456789abcdef","stage":")" << stage
-        << R"(","backupServerUrl":"https://files.example.org/cdn"})";
-  }
   // Sends each of the three requests once; answers the callbacks that ran inside the calls.
   // Later callbacks count in calls_.
   int sendAll() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "src/data/GameConfig.h"
 #include "src/online/BackendRegistration.h"
+#include "src/online/BackendSettings.h"
 #include "src/online/BannerAds.h"
 #include "src/online/FrcUpdt.h"
 #include "src/online/GSHelper.h"
@@ -61,6 +63,13 @@ class BackendTest : public ::testing::Test {
     GSRestAPI::Instance = nullptr;
   }
 
+  // Settings for a made-up backend (nothing is ever sent to it: tests use the fake transport).
+  void writeSettings(const std::string& stage = "LIVE") {
+    std::ofstream(dir.path() / BackendSettings::kFileName)
+        << R"({"domain":"games.example.org","api_key":"AbCdEf123456","credential":"cr",)"
+        << R"("credential_secret":"0123456789abcdef0123456789abcdef","stage":")" << stage
+        << R"(","backupServerUrl":"https://files.example.org/cdn"})";
+  }
   engine::FakeWebTransport& fake() { return engine::Web::of(world).useFakeTransport(); }
   // A client exists, so requests go out at once.
   GSRestAPI& client() {

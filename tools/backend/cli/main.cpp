@@ -1,10 +1,11 @@
 // The local game backend for trying the client by hand:
 //   backend --content tools/backend/sample --game-data ~/.local/share/rhythm [--port N]
 //           [--static-port N] [--fault none|slow|500|garbage|silent|huge] [--slow SECONDS]
-//           [--preview]
+//           [--preview] [--force-update]
 // It listens on 127.0.0.1 only, writes the game's "backend_settings.json" (and the certificate
 // the game trusts) into the game's data folder, and runs until Ctrl-C. While it runs,
-// GET http://127.0.0.1:<static port>/control/fault/<name> switches the fault.
+// GET http://127.0.0.1:<static port>/control/fault/<name> switches the fault and
+// /control/force-update/on|off the forced-update entry.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: backend --content DIR [--game-data DIR] [--port N] [--static-port N]\n"
                "               [--fault none|slow|500|garbage|silent|huge] [--slow SECONDS]"
-               " [--preview]\n");
+               " [--preview]\n"
+               "               [--force-update]\n");
   return 2;
 }
 
@@ -33,12 +35,15 @@ int main(int argc, char** argv) {
   backend::BackendOptions options;
   std::string gameData;
   bool preview = false;
+  bool forceUpdate = false;
   backend::Fault fault = backend::Fault::None;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--preview") {
       preview = true;
+    } else if (arg == "--force-update") {
+      forceUpdate = true;
     } else if (!hasValue) {
       return usage();
     } else if (arg == "--content") {
@@ -64,6 +69,7 @@ int main(int argc, char** argv) {
   backend::LocalBackend server(options);
   if (!server.start()) return 1;
   server.setFault(fault);
+  server.setForceUpdate(forceUpdate);
   std::printf("backend: callback https://%s.%s.localhost:%d/callback/...\n", options.apiKey.c_str(),
               preview ? "PREVIEW" : "LIVE", server.port());
   std::printf("backend: static host %s\n", server.staticBase().c_str());

@@ -60,6 +60,20 @@ struct LocalBackend::Routes {
     return text ? replaced(*text, "{static}", self.staticBase()) : std::string();
   }
 
+  // banners.json, with force_update.json's entries after its own while that switch is on.
+  std::string bannerAnswer() const {
+    const auto& dir = self.options_.contentDir;
+    std::string text = servedJson(dir / "banners.json");
+    if (!self.forceUpdate_) return text;
+    auto list = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto extra =
+        nlohmann::ordered_json::parse(servedJson(dir / "force_update.json"), nullptr, false);
+    if (!list.is_object()) list = {{"list", nlohmann::ordered_json::array()}};
+    if (!list["list"].is_array() || !extra.is_object() || !extra.contains("list")) return text;
+    for (const auto& entry : extra["list"]) list["list"].push_back(entry);
+    return list.dump();
+  }
+
   // Applies the fault before any route; true when the fault answered the request.
   bool misbehave(httplib::Response& res) const {
     switch (self.fault_.load()) {
@@ -123,7 +137,7 @@ struct LocalBackend::Routes {
     if (misbehave(res)) return;
     const auto& dir = o.contentDir;
     if (seen.function == "get_banner_ads") {
-      res.set_content(servedJson(dir / "banners.json"), "application/json");
+      res.set_content(bannerAnswer(), "application/json");
     } else if (seen.function == "get_song_data") {
       const std::string id = body.value("song_id", "");
       const bool known = game::ImageDownloader::isSafeName(id) &&
@@ -154,7 +168,10 @@ struct LocalBackend::Routes {
       return;
     }
     auto file = dir / "static" / name;
-    if (name == "ads_master.json" && !std::filesystem::exists(file)) file = dir / "banners.json";
+    if (name == "ads_master.json" && !std::filesystem::exists(file)) {
+      res.set_content(bannerAnswer(), "application/json");
+      return;
+    }
     if (file.extension() == ".json") {
       if (std::filesystem::exists(file)) {
         res.set_content(servedJson(file), "application/json");
@@ -208,6 +225,13 @@ bool LocalBackend::start() {
     res.set_content(fault ? "fault " + std::string(faultName(*fault)) + "\n" : "no such fault\n",
                     "text/plain");
   });
+
+  static_->Get(R"(/control/force-update/(on|off))",
+               [this](const httplib::Request& req, httplib::Response& res) {
+                 setForceUpdate(req.matches[1] == "on");
+                 res.set_content(std::string("force update ") + std::string(req.matches[1]) + "\n",
+                                 "text/plain");
+               });
 
   auto bind = [](httplib::Server& s, int wanted) {
     if (wanted == 0) return s.bind_to_any_port("127.0.0.1");

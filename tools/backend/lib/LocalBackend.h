@@ -59,7 +59,8 @@ struct SeenRequest {
 //     anything else                  -> "No have function"
 //   GET  http://127.0.0.1:<static port>/static/<file> -> static/<file> ("ads_master.json" falls
 //     back to banners.json); /static/gen/<rrggbb>.png is a made-up picture of that colour.
-//   GET  http://127.0.0.1:<static port>/control/fault/<name> switches the fault.
+//   GET  http://127.0.0.1:<static port>/control/fault/<name> switches the fault, and
+//   /control/force-update/on|off adds force_update.json's entries to the banner answers.
 // The https side uses a certificate made at start, handed to the game as its trusted file.
 class LocalBackend {
  public:
@@ -73,6 +74,8 @@ class LocalBackend {
   void stop();
 
   void setFault(Fault fault) { fault_ = fault; }
+  // Adds the entries of force_update.json to every banner answer.
+  void setForceUpdate(bool on) { forceUpdate_ = on; }
   Fault fault() const { return fault_; }
 
   int port() const { return port_; }
@@ -100,6 +103,7 @@ class LocalBackend {
   int port_ = 0;
   int staticPort_ = 0;
   std::atomic<Fault> fault_{Fault::None};
+  std::atomic<bool> forceUpdate_{false};
   std::atomic<bool> running_{false};
   mutable std::mutex mutex_;
   std::vector<SeenRequest> seen_;
