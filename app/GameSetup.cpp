@@ -12,6 +12,7 @@
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/menus/MenuComponents.h"
 #include "src/online/AdsManager.h"
+#include "src/online/BackendRegistration.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ScreenFlowRegistration.h"
@@ -34,6 +35,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
   game::registerDevtoolsComponents(registry);
+  game::registerBackendServices(world);
   game::registerAlphaLoading(world);
   game::registerScreenFlow(world);
   game::registerUiKitComponents(registry, engine::UiActions::of(world));
