@@ -6,11 +6,13 @@
 #include "src/data/BinaryFileStore.h"
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
+#include "src/devtools/DevtoolsComponents.h"
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/menus/MenuComponents.h"
 #include "src/online/AdsManager.h"
+#include "src/online/BackendRegistration.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ScreenFlowRegistration.h"
@@ -32,6 +34,8 @@ void setUpGame(engine::Engine& engine) {
   game::registerHudActions(engine::UiActions::of(world));
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
+  game::registerDevtoolsComponents(registry);
+  game::registerBackendServices(world);
   game::registerAlphaLoading(world);
   game::registerScreenFlow(world);
   game::registerUiKitComponents(registry, engine::UiActions::of(world));
