@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/UiCall.h"
+#include "src/ui/CanvasHelper.h"
+#include "src/ui/CanvasScaleMatchModifier.h"
 #include "src/ui/ExitGamePopup.h"
 #include "src/ui/LoadingScreen.h"
 #include "src/ui/MenuScreen.h"
@@ -25,6 +27,8 @@ void registerScreenFlow(engine::World& world) {
   registry.add<Popup>("Popup");
   registry.add<RatePopup>("RatePopup");
   registry.add<ExitGamePopup>("ExitGamePopup");
+  registry.add<CanvasHelper>("CanvasHelper");
+  registry.add<CanvasScaleMatchModifier>("CanvasScaleMatchModifier");
 
   auto& actions = engine::UiActions::of(world);
   actions.add<SceneController>("LoadScene", &SceneController::LoadScene);
