@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/Preferences.h"
 #include "engine/platform/ads/ScriptedAdNetwork.h"
 #include "engine/ui/Text.h"
 #include "src/data/LevelController.h"
@@ -45,6 +46,35 @@ TEST(PlaySceneEndToEnd, APlayedSongEndsOnTheResultScreenWithItsScoreAndAccuracy)
   EXPECT_TRUE(c.nextSceneLoad) << "the next song preloads behind the result";
 }
 
+TEST(PlaySceneEndToEnd, ContinueOnAWonSongStoresItsHighScoreAndPlaysTheNextSong) {
+  PlayScene play({"--scene", "Game"});
+  GameController& c = play.c();
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gGameResult); }, 90, true));
+  const int won = c.score;
+  ASSERT_GT(won, 0);
+  const std::string firstSong = c.songID;
+  const std::string nextSong = LevelController::ins->listSong.at(1)->id;
+
+  ASSERT_TRUE(play.press("HUD/GameResult/Box/ContinueButton"))
+      << "the continue button is on screen";
+  // The score is stored at once, flushed to the store's file in the data folder.
+  {
+    engine::Preferences onDisk(play.dataFolder() / engine::Preferences::kDefaultFileName);
+    EXPECT_EQ(onDisk.getInt("high_score_" + firstSong, -1), won);
+    EXPECT_EQ(onDisk.getInt("unlock_song_" + nextSong, 0), 1) << "story runs unlock the next";
+  }
+  EXPECT_EQ(LevelController::ins->currentScore, won);
+  EXPECT_EQ(play.lastProgressionStatus(), "complete");
+  // Behind the overlay and the interstitial gate, "Game" reloads for the next song.
+  const engine::Ref<GameController> first = &c;
+  ASSERT_TRUE(play.until(
+      [&] { return !first && GameController::THIS && !GameController::THIS->songID.empty(); }, 5));
+  EXPECT_EQ(GameController::THIS->songID, nextSong);
+  EXPECT_TRUE(play.until([&] { return GameController::THIS->isPlaying(); }, 15));
+  EXPECT_EQ(LevelController::ins->currentScore, won) << "the score is added once";
+}
+
 TEST(PlaySceneEndToEnd, TheSongsBeatReachesNoSessionThatIsGone) {
   PlayScene play({"--scene", "Game"});
   GameController& c = play.c();
@@ -68,10 +98,8 @@ TEST(PlaySceneEndToEnd, LosingAllHealthOffersARevivalAndSkippingItEndsTheGame) {
       << "missing every note empties the health bar";
   EXPECT_EQ(c.healthBar->health, 0);
   EXPECT_EQ(c.gameState, GameState::GAME_OVER);
-  auto* offer = c.gameUI->gReplayScreen->getComponent<ReplayGame>();
-  ASSERT_NE(offer, nullptr);
   play.seconds(1);
-  offer->Skip();
+  ASSERT_TRUE(play.press("HUD/ReplayScreen/Box/SkipButton"));
   play.seconds(0.2);
   EXPECT_TRUE(active(c.gameUI->gGameOver));
   EXPECT_FALSE(active(c.gameUI->gReplayScreen));
