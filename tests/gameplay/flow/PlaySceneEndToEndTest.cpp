@@ -13,6 +13,7 @@
 #include "src/gameplay/hud/ReplayGame.h"
 #include "src/gameplay/hud/ZemboGameResult.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/ui/AlphaLoading.h"
 #include "tests/gameplay/flow/FlowTestWorld.h"
 
 namespace game {
@@ -107,6 +108,43 @@ TEST(PlaySceneEndToEnd, LosingAllHealthOffersARevivalAndSkippingItEndsTheGame) {
   EXPECT_EQ(LevelController::ins->currentScore, c.score) << "the lost song's points count";
   play.seconds(3);
   EXPECT_FALSE(play.ads->isShowing()) << "a skipped offer shows no ad";
+}
+
+// "Về menu" on the game-over and pause panels: the menus are reached when they exist; until
+// then the error is logged, the overlay ends and the panel's other buttons still work.
+TEST(PlaySceneEndToEnd, AnExitWhoseSceneIsMissingLeavesItsPanelUsable) {
+  PlayScene play({"--mode", "free", "--song", "nang-som"}, engine::AdFormat::RewardedInterstitial);
+  GameController& c = play.c();
+  const bool menusExist = play.world().scenes().hasScene("Home");
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
+
+  // The pause panel: exit, then play on.
+  engine::LogCapture errors(spdlog::level::err);
+  ASSERT_TRUE(play.press("HUD/PauseButton"));
+  ASSERT_TRUE(play.press("HUD/PausePanel/Box/ExitButton"));
+  play.seconds(2.2);
+  if (menusExist) {
+    EXPECT_FALSE(GameController::THIS) << "the menus replaced the play scene";
+    return;
+  }
+  EXPECT_TRUE(errors.contains("cannot be loaded; staying in the play scene"));
+  EXPECT_FALSE(AlphaLoading::HasInstance()) << "the loading overlay is gone";
+  ASSERT_TRUE(play.press("HUD/PausePanel/Box/PlayButton")) << "the pause panel still works";
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 6));
+
+  // The game-over panel: home, then replay.
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gReplayScreen); }, 90));
+  play.seconds(0.5);
+  ASSERT_TRUE(play.press("HUD/ReplayScreen/Box/SkipButton"));
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gGameOver); }, 3));
+  errors.clear();
+  ASSERT_TRUE(play.press("HUD/GameOver/HomeButton"));
+  play.seconds(2.5);
+  EXPECT_TRUE(errors.contains("cannot be loaded; staying in the play scene"));
+  EXPECT_TRUE(active(c.gameUI->gGameOver));
+  const engine::Ref<GameController> first = &c;
+  ASSERT_TRUE(play.press("HUD/GameOver/ReplayButton")) << "replay still works";
+  EXPECT_TRUE(play.until([&] { return !first && GameController::THIS; }, 5));
 }
 
 TEST(PlaySceneEndToEnd, ARevivalGoesOnInStepWithTheMusic) {
