@@ -70,6 +70,10 @@ class MusicController : public BPMTick {
   virtual const ChartRow* getNextNotesBonusTime(float time);
   virtual void SetCanStartGame(bool value);
 
+  // Seconds from a chart time to the music time its note meets the tap line and its beat falls,
+  // before the player's own note-delay setting.
+  static float NoteDelay();
+
   // Whether the current song's audio failed to load.
   bool HasAudioLoadError() const { return audioLoadFailed_; }
 
