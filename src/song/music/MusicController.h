@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,6 +74,9 @@ class MusicController : public BPMTick {
   // Seconds from a chart time to the music time its note meets the tap line and its beat falls,
   // before the player's own note-delay setting.
   static float NoteDelay();
+  // A developer walk over the loaded chart, apart from play's own: the next row due at `time`
+  // that this walk has not handed out yet; null when none.
+  const ChartRow* GetNextNoteByDataForTest(float time);
 
   // Whether the current song's audio failed to load.
   bool HasAudioLoadError() const { return audioLoadFailed_; }
@@ -87,6 +91,8 @@ class MusicController : public BPMTick {
   ChartRow bonusRow_;
   engine::Ref<MusicPlayer> subscribedPlayer_;
   bool audioLoadFailed_ = false;
+  std::size_t testSegment_ = 0;
+  std::size_t testRow_ = 0;
 };
 
 }  // namespace game
