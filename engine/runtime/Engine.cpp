@@ -75,10 +75,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
     return SceneLoader(w).buildFile(file);
   });
 
-  world.addPhaseHook(Phase::PlatformEvents, [&world] { Services::of(world).resources->update(); });
-  world.addPhaseHook(Phase::Render, [&world] {
-    Services::of(world).audio->update(world.time().unscaledDeltaTime);
+  // The frame's time passes on the audio clock before anything reads it; what the frame asks
+  // of the audio is published after its updates.
+  world.addPhaseHook(Phase::PlatformEvents, [&world] {
+    Services::of(world).resources->update();
+    Services::of(world).audio->advance(world.time().unscaledDeltaTime);
   });
+  world.addPhaseHook(Phase::Render, [&world] { Services::of(world).audio->commit(); });
   world.applicationPaused.add([&world](bool paused) {
     if (paused) Services::of(world).prefs->save();
   });

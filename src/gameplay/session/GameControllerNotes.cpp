@@ -93,7 +93,7 @@ void GameController::SpawnBox(float startTime, int num, float length, float spee
                               bool isPlayerNote, int noteId, int indexInRow, bool isVisible) {
   BoxBase* box = GetBoxObject(num, size);
   if (box == nullptr) return;
-  const float offset = GameConfig::musicDelay + GameConfig::noteDelay + noteDelaySetting_ / 1000;
+  const float offset = NoteArrivalOffset();
   const engine::Transform* firstLane = defaulBoxPos.empty() ? nullptr : defaulBoxPos[0].get();
   const float spawnRow = firstLane != nullptr ? firstLane->localPosition.y : 0.0f;
   const float y = boxSpeed * (elapsedMoveTime - spawnTime + offset + startTime) + spawnRow;

@@ -237,7 +237,7 @@ int MusicController::resetDataForRevival(float toTime) {
 }
 
 void MusicController::update() {
-  const double delay = static_cast<double>(GameConfig::musicDelay) + GameConfig::noteDelay;
+  const double delay = NoteDelay();
   const float music = GetCurrentTimePlay();
   if (music < kMusicClockStart) {
     if (advanceBeat(time().timeSinceLevelLoad, delay, bpm, preStartBeatIndex)) RaiseBeat();
@@ -245,6 +245,8 @@ void MusicController::update() {
     RaiseBeat();
   }
 }
+
+float MusicController::NoteDelay() { return GameConfig::musicDelay + GameConfig::noteDelay; }
 
 void MusicController::RaiseBeat() {
   onBPMTick.raise(bpm);

@@ -71,6 +71,9 @@ class MusicController : public BPMTick {
   virtual const ChartRow* getNextNotesBonusTime(float time);
   virtual void SetCanStartGame(bool value);
 
+  // Seconds from a chart time to the music time its note meets the tap line and its beat falls,
+  // before the player's own note-delay setting.
+  static float NoteDelay();
   // A developer walk over the loaded chart, apart from play's own: the next row due at `time`
   // that this walk has not handed out yet; null when none.
   const ChartRow* GetNextNoteByDataForTest(float time);
