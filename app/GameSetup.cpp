@@ -10,6 +10,7 @@
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/online/AdsManager.h"
+#include "src/online/RemoteConfig.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
 
@@ -29,6 +30,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerHudActions(engine::UiActions::of(world));
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
+  game::registerRemoteConfig(registry, world);
   game::registerAlphaLoading(world);
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
