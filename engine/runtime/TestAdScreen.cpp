@@ -39,7 +39,10 @@ Text* label(World& world, Transform& parent, std::string text, int fontSize) {
 }
 
 std::string title(const AdScreen::Request& request) {
-  return "TEST AD\n" + request.network + " · " + std::string(toString(request.format));
+  const char* kind = request.format == AdFormat::Rewarded               ? "rewarded video"
+                     : request.format == AdFormat::RewardedInterstitial ? "rewarded interstitial"
+                                                                        : "interstitial";
+  return "TEST AD\n" + request.network + "\n" + kind;
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ void TestAdScreen::present(const Request& request, Ended ended) {
   panel->addComponent<Image>()->color = Color{0.16f, 0.18f, 0.3f, 1};
   Transform& box = panel->transform();
   Transform& heading =
-      rectChild(world_, "Title", box, {0, 1}, {1, 1}, {-40, 140}, {0, -90})->transform();
+      rectChild(world_, "Title", box, {0, 1}, {1, 1}, {-40, 150}, {0, -100})->transform();
   label(world_, heading, title(request), 34);
 
   auto* view = root->addComponent<TestAdPanel>();
