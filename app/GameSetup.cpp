@@ -9,10 +9,12 @@
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
+#include "src/menus/MenuComponents.h"
 #include "src/online/AdsManager.h"
 #include "src/online/RemoteConfig.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
+#include "src/ui/UiKitComponents.h"
 
 namespace app {
 
@@ -32,6 +34,8 @@ void setUpGame(engine::Engine& engine) {
   game::registerAdsManager(registry);
   game::registerRemoteConfig(registry, world);
   game::registerAlphaLoading(world);
+  game::registerUiKitComponents(registry, engine::UiActions::of(world));
+  game::registerMenuComponents(registry, engine::UiActions::of(world));
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 

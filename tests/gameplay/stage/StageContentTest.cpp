@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Files.h"
 #include "engine/serialize/Template.h"
-#include "src/gameplay/effects/ImageAnimate.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/effects/TextScoreBonusEffect.h"
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/stage/MapData.h"
