@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/ads/LocalAdNetwork.h"
+#include "engine/platform/analytics/HttpRemoteValues.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
 #include "engine/platform/screen/Screen.h"
 #include "engine/runtime/TemplateRegistration.h"
@@ -37,9 +38,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.prefs = std::make_unique<Preferences>(data / Preferences::kDefaultFileName);
   s.resources = std::make_unique<Resources>(content / "resources");
   s.audio = std::make_unique<AudioSystem>(!options.audioDevice);
-  s.analytics = std::make_unique<LocalAnalytics>(
-      data / LocalAnalytics::kEventsFileName,
-      std::make_unique<FileRemoteValues>(data / FileRemoteValues::kFileName));
+  std::unique_ptr<RemoteValues> remote;
+  if (options.remoteConfigUrl.empty())
+    remote = std::make_unique<FileRemoteValues>(data / FileRemoteValues::kFileName);
+  else
+    remote = std::make_unique<HttpRemoteValues>(world, options.remoteConfigUrl);
+  s.analytics =
+      std::make_unique<LocalAnalytics>(data / LocalAnalytics::kEventsFileName, std::move(remote));
   s.analytics->initialize();
   s.games = std::make_unique<LocalGamesService>();
   // A person in the window ends each test ad by hand; headless runs take the configured outcome.
