@@ -13,6 +13,7 @@
 #include "src/menus/MenuComponents.h"
 #include "src/online/AdsManager.h"
 #include "src/online/BackendRegistration.h"
+#include "src/online/RemoteConfig.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ScreenFlowRegistration.h"
@@ -34,6 +35,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerHudActions(engine::UiActions::of(world));
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
+  game::registerRemoteConfig(registry, world);
   game::registerDevtoolsComponents(registry);
   game::registerBackendServices(world);
   game::registerAlphaLoading(world);

@@ -20,6 +20,9 @@ struct Options {
   int screenHeight = 960;
   std::optional<engine::Rect> safeArea;
   int renderEvery = 0;  // headless: draw every Nth frame; 0 only for the screenshot
+  // Where the remote configuration is fetched from; empty: remote_config.json in the data
+  // folder.
+  std::string remoteConfigUrl;
   // The run a play scene starts with; empty fields keep the defaults (story, normal, first
   // song of the mode).
   std::string mode;                // "free", "story" or "event"

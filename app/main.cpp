@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   engineOptions.screenHeight = options.screenHeight;
   engineOptions.safeArea = options.safeArea;
   engineOptions.headlessRenderInterval = options.renderEvery;
+  engineOptions.remoteConfigUrl = options.remoteConfigUrl;
   engine::Engine engine(engineOptions);
   engine::World& world = engine.world();
   app::setUpGame(engine);

@@ -26,6 +26,9 @@ struct EngineOptions {
   // Headless frames are drawn by SDL's software rasteriser; 0 draws only frames asked for
   // (a screenshot), N draws every Nth frame.
   int headlessRenderInterval = 0;
+  // Where the remote configuration is fetched from (http or https); empty: the file
+  // remote_config.json in the data folder.
+  std::string remoteConfigUrl;
 };
 
 // Builds a world with its services and wires them into the frame: resources finish loads,

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/ads/AdNetwork.h"
+#include "engine/platform/ads/AdScreen.h"
 #include "engine/platform/analytics/Analytics.h"
 #include "engine/platform/console/DebugConsole.h"
 #include "engine/platform/games/GamesService.h"
@@ -16,7 +17,7 @@
 namespace engine {
 
 // The platform services of a running world: folders, preference store, resources, audio,
-// analytics, the debug console, the games service, the ad network and the link opener. The
+// analytics, the debug console, the games service, the two ad networks and the link opener. The
 // engine (or a test) fills them.
 class Services : public WorldSystem {
  public:
@@ -35,7 +36,9 @@ class Services : public WorldSystem {
   std::unique_ptr<AudioSystem> audio;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<GamesService> games;
-  std::unique_ptr<AdNetwork> ads;  // none: no ad ever fills
+  std::unique_ptr<AdScreen> adScreen;   // draws the local networks' test ads; none when headless
+  std::unique_ptr<AdNetwork> ads;       // the first network; none: no ad ever fills
+  std::unique_ptr<AdNetwork> videoAds;  // the video network; none: no ad ever fills
   std::unique_ptr<UrlOpener> links;
   DebugConsole console;
 };
