@@ -6,9 +6,11 @@
 #include "src/data/BinaryFileStore.h"
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
+#include "src/data/packs/MobileDataPrompt.h"
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
+#include "src/menus/CharacterSelect.h"
 #include "src/online/AdsManager.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
@@ -30,6 +32,8 @@ void setUpGame(engine::Engine& engine) {
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
   game::registerAlphaLoading(world);
+  game::registerPackComponents(registry, world);
+  game::registerMenuComponents(registry);
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 

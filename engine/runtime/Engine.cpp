@@ -11,6 +11,7 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/ads/LocalAdNetwork.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
+#include "engine/platform/delivery/LocalAssetDelivery.h"
 #include "engine/platform/screen/Screen.h"
 #include "engine/runtime/TemplateRegistration.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -42,6 +43,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.ads =
       std::make_unique<LocalAdNetwork>(LocalAdConfig::load(data / LocalAdNetwork::kConfigFileName));
   s.links = std::make_unique<LocalUrlOpener>();
+  LocalAssetDeliverySettings packs;
+  packs.packRoots = {content / "packs", options.packDir.empty()
+                                            ? std::filesystem::path(RHYTHM_PACK_DIR)
+                                            : options.packDir};
+  packs.downloadFolder = data / "packs";
+  packs.readFile(data / LocalAssetDeliverySettings::kFileName);
+  s.delivery = std::make_unique<LocalAssetDelivery>(std::move(packs));
 
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);

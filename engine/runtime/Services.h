@@ -10,13 +10,15 @@
 #include "engine/platform/ads/AdNetwork.h"
 #include "engine/platform/analytics/Analytics.h"
 #include "engine/platform/console/DebugConsole.h"
+#include "engine/platform/delivery/AssetDelivery.h"
 #include "engine/platform/games/GamesService.h"
 #include "engine/platform/url/UrlOpener.h"
 
 namespace engine {
 
 // The platform services of a running world: folders, preference store, resources, audio,
-// analytics, the debug console, the games service, the ad network and the link opener. The
+// analytics, the debug console, the games service, the ad network, the link opener and the
+// asset-delivery service. The
 // engine (or a test) fills them.
 class Services : public WorldSystem {
  public:
@@ -37,6 +39,7 @@ class Services : public WorldSystem {
   std::unique_ptr<GamesService> games;
   std::unique_ptr<AdNetwork> ads;  // none: no ad ever fills
   std::unique_ptr<UrlOpener> links;
+  std::unique_ptr<AssetDelivery> delivery;  // none: no pack can be retrieved
   DebugConsole console;
 };
 
