@@ -10,10 +10,11 @@
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
-#include "src/menus/CharacterSelect.h"
+#include "src/menus/MenuComponents.h"
 #include "src/online/AdsManager.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
+#include "src/ui/UiKitComponents.h"
 
 namespace app {
 
@@ -33,7 +34,8 @@ void setUpGame(engine::Engine& engine) {
   game::registerAdsManager(registry);
   game::registerAlphaLoading(world);
   game::registerPackComponents(registry, world);
-  game::registerMenuComponents(registry);
+  game::registerUiKitComponents(registry, engine::UiActions::of(world));
+  game::registerMenuComponents(registry, engine::UiActions::of(world));
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "src/data/LevelController.h"
 #include "src/data/packs/AssetDeliveryDownload.h"
-#include "src/song/custom/RhythmDataConverter.h"
+#include "src/menus/custom/RhythmDataConverter.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ToastManager.h"
 

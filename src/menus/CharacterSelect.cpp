@@ -1,7 +1,6 @@
 #include "src/menus/CharacterSelect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/Fields.h"
 #include "engine/ui/Button.h"
 
@@ -27,13 +26,9 @@ void CharacterSelect::Open(std::function<void()> next) {
 
 void CharacterSelect::Close() { gameObject().setActive(false); }
 
+// The panel stays: the caller's flow may end here (no ad), and a scene change closes it.
 void CharacterSelect::OnNextClicked() {
-  Close();
   if (onNext) onNext();
-}
-
-void registerMenuComponents(engine::ComponentRegistry& registry) {
-  registry.add<CharacterSelect>("CharacterSelect");
 }
 
 }  // namespace game

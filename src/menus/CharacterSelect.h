@@ -7,14 +7,13 @@
 
 namespace engine {
 class Button;
-class ComponentRegistry;
 class Fields;
 }  // namespace engine
 
 namespace game {
 
 // The selection panel, so far only as the custom-song flow uses it: `Open` with a callback
-// shows the panel and its next button, which closes the panel and continues the caller's flow.
+// shows the panel and its next button, which continues the caller's flow.
 // The cells, previews and unlocks of the full panel are not built yet.
 class CharacterSelect : public engine::Component {
  public:
@@ -32,7 +31,5 @@ class CharacterSelect : public engine::Component {
  private:
   void OnNextClicked();
 };
-
-void registerMenuComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game

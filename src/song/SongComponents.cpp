@@ -4,8 +4,6 @@
 #include "engine/ui/UiCall.h"
 #include "src/song/beat/BPMTick.h"
 #include "src/song/custom/AudioAnalyzer.h"
-#include "src/song/custom/AudioFileDrop.h"
-#include "src/song/custom/RhythmDataConverter.h"
 #include "src/song/music/MusicController.h"
 #include "src/song/music/MusicPlayer.h"
 #include "src/song/music/MusicVideoPlayer.h"
@@ -32,8 +30,6 @@ void registerSongComponents(engine::ComponentRegistry& registry) {
   registry.add<PlaySoundTrigger>("PlaySoundTrigger");
   registry.add<ColliderDetector>("ColliderDetector");
   registry.add<AudioAnalyzer>("AudioAnalyzer");
-  registry.add<RhythmDataConverter>("RhythmDataConverter");
-  registry.add<AudioFileDrop>("AudioFileDrop");
 }
 
 void registerSongActions(engine::UiActions& actions) {

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/UiCall.h"
 #include "src/audio/AudioManager2.h"
 #include "src/audio/SoundRegistration.h"
 #include "src/data/DataComponents.h"
@@ -17,6 +18,7 @@
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/song/SongComponents.h"
+#include "src/ui/UiKitComponents.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game::stagetest {
@@ -48,6 +50,7 @@ struct StageEngine {
     registerSongComponents(registry);
     registerSoundComponents(registry);
     registerGameplayComponents(registry);
+    registerUiKitComponents(registry, engine::UiActions::of(world()));
   }
   ~StageEngine() {
     engine.reset();

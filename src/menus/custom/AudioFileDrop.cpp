@@ -1,4 +1,4 @@
-#include "src/song/custom/AudioFileDrop.h"
+#include "src/menus/custom/AudioFileDrop.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/serialize/Fields.h"
-#include "src/song/custom/RhythmDataConverter.h"
+#include "src/menus/custom/RhythmDataConverter.h"
 #include "src/ui/ToastManager.h"
 
 namespace game {

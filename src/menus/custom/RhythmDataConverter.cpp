@@ -1,4 +1,4 @@
-#include "src/song/custom/RhythmDataConverter.h"
+#include "src/menus/custom/RhythmDataConverter.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLoad.h"
