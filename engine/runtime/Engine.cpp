@@ -12,6 +12,7 @@
 #include "engine/platform/ads/LocalAdNetwork.h"
 #include "engine/platform/analytics/HttpRemoteValues.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
+#include "engine/platform/delivery/LocalAssetDelivery.h"
 #include "engine/platform/screen/Screen.h"
 #include "engine/runtime/TemplateRegistration.h"
 #include "engine/runtime/TestAdScreen.h"
@@ -56,6 +57,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
       "video network", LocalAdConfig::load(adConfig, LocalAdConfig::kVideoNetworkSection),
       s.adScreen.get());
   s.links = std::make_unique<LocalUrlOpener>();
+  LocalAssetDeliverySettings packs;
+  packs.packRoots = {content / "packs", options.packDir.empty()
+                                            ? std::filesystem::path(RHYTHM_PACK_DIR)
+                                            : options.packDir};
+  packs.downloadFolder = data / "packs";
+  packs.readFile(data / LocalAssetDeliverySettings::kFileName);
+  s.delivery = std::make_unique<LocalAssetDelivery>(std::move(packs));
 
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);

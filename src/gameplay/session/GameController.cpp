@@ -19,9 +19,9 @@
 #include "src/data/PlayCounter.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
-#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/notes/BoxBase.h"
+#include "src/ui/motion/ImageAnimate.h"
 
 namespace game {
 
