@@ -7,6 +7,7 @@
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
 #include "src/devtools/DevtoolsComponents.h"
+#include "src/data/packs/MobileDataPrompt.h"
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
@@ -40,6 +41,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerBackendServices(world);
   game::registerAlphaLoading(world);
   game::registerScreenFlow(world);
+  game::registerPackComponents(registry, world);
   game::registerUiKitComponents(registry, engine::UiActions::of(world));
   game::registerMenuComponents(registry, engine::UiActions::of(world));
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());

@@ -29,6 +29,7 @@ struct Options {
   std::string difficulty;          // "easy", "normal" or "hard"
   std::string song;                // a song id of the mode's catalogue
   std::string event;               // the event catalogue under "events/" for event runs
+  std::string customSong;          // an audio file to analyse and play as a free-play song
   std::vector<std::string> extra;  // arguments no option above takes
 };
 

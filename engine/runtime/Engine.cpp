@@ -12,6 +12,7 @@
 #include "engine/platform/ads/LocalAdNetwork.h"
 #include "engine/platform/analytics/HttpRemoteValues.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
+#include "engine/platform/delivery/LocalAssetDelivery.h"
 #include "engine/platform/screen/Screen.h"
 #include "engine/runtime/TemplateRegistration.h"
 #include "engine/runtime/TestAdScreen.h"
@@ -56,6 +57,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
       "video network", LocalAdConfig::load(adConfig, LocalAdConfig::kVideoNetworkSection),
       s.adScreen.get());
   s.links = std::make_unique<LocalUrlOpener>();
+  LocalAssetDeliverySettings packs;
+  packs.packRoots = {content / "packs", options.packDir.empty()
+                                            ? std::filesystem::path(RHYTHM_PACK_DIR)
+                                            : options.packDir};
+  packs.downloadFolder = data / "packs";
+  packs.readFile(data / LocalAssetDeliverySettings::kFileName);
+  s.delivery = std::make_unique<LocalAssetDelivery>(std::move(packs));
 
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);
@@ -89,10 +97,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
     return SceneLoader(w).buildFile(file);
   });
 
-  world.addPhaseHook(Phase::PlatformEvents, [&world] { Services::of(world).resources->update(); });
-  world.addPhaseHook(Phase::Render, [&world] {
-    Services::of(world).audio->update(world.time().unscaledDeltaTime);
+  // The frame's time passes on the audio clock before anything reads it; what the frame asks
+  // of the audio is published after its updates.
+  world.addPhaseHook(Phase::PlatformEvents, [&world] {
+    Services::of(world).resources->update();
+    Services::of(world).audio->advance(world.time().unscaledDeltaTime);
   });
+  world.addPhaseHook(Phase::Render, [&world] { Services::of(world).audio->commit(); });
   world.applicationPaused.add([&world](bool paused) {
     if (paused) Services::of(world).prefs->save();
   });

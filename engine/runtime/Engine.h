@@ -18,6 +18,7 @@ struct EngineOptions {
   bool headless = true;
   std::filesystem::path dataDir;     // empty: the per-user data folder
   std::filesystem::path contentDir;  // empty: the application's content folder
+  std::filesystem::path packDir;     // empty: the week packs the build made
   bool audioDevice = false;          // open the SDL audio device (else the null device)
   bool render = true;                // a window, or an offscreen surface when headless
   int screenWidth = 540;             // portrait 9:16
