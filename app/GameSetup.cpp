@@ -9,6 +9,7 @@
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
+#include "src/gameplay/story/StoryComponents.h"
 #include "src/online/AdsManager.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
@@ -27,6 +28,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerSoundComponents(registry);
   game::registerGameplayComponents(registry);
   game::registerHudActions(engine::UiActions::of(world));
+  game::registerStoryActions(engine::UiActions::of(world));
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
   game::registerAlphaLoading(world);

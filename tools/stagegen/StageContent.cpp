@@ -2,6 +2,7 @@
 
 #include "tools/stagegen/CharacterContent.h"
 #include "tools/stagegen/StageArt.h"
+#include "tools/stagegen/StoryContent.h"
 
 namespace stagegen {
 
@@ -219,7 +220,8 @@ Json judgementCanvas() {
                     std::move(children));
 }
 
-Json stageDocument(const StageCast& cast, Rgba tint) {
+Json stageDocument(const StageCast& cast, const StageFile& file) {
+  const Rgba tint = file.tint;
   Json background = spriteRenderer(kArt + "/background", -100);
   background["color"] = {tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 1.0};
   Json children = Json::array();
@@ -237,6 +239,11 @@ Json stageDocument(const StageCast& cast, Rgba tint) {
   children.push_back(animationObject("Clear", "card-clear", "clear"));
   children.push_back(animationObject("Lose", "card-lose", "lose"));
   children.push_back(judgementCanvas());
+  if (file.dialogue) children.push_back(stageDialogueNode(kRoot));
+  if (file.letterGameAt >= 0) {
+    children.push_back(letterGameNode(kRoot));
+    children.push_back(letterCueNode(kRoot, file.letterGameAt));
+  }
 
   Json map;
   map["type"] = "MapData";
@@ -245,6 +252,8 @@ Json stageDocument(const StageCast& cast, Rgba tint) {
   map["girlFriendPlayer"] = "@" + at("Girlfriend#Character");
   map["textScoreBonusEffect"] = "@" + at("Judgement#TextScoreBonusEffect");
   map["listStartAnimation"] = Json::array({"@" + at("Intro")});
+  if (file.dialogue)
+    map["listStartAnimation"].insert(map["listStartAnimation"].begin(), "@" + at("Dialogue"));
   map["listEndAnimation"] = Json::array({"@" + at("Clear")});
   map["listLoseAnimation"] = Json::array({"@" + at("Lose")});
   map["listTick"] = Json::array({"@" + at("SpeakerLeft"), "@" + at("SpeakerRight")});
@@ -259,7 +268,7 @@ Json stageDocument(const StageCast& cast, Rgba tint) {
 
 void writeStages(ContentWriter& out, const StageCast& cast, const std::vector<StageFile>& stages) {
   writeArt(out);
-  for (const StageFile& s : stages) out.json("maps/" + s.id, stageDocument(cast, s.tint));
+  for (const StageFile& s : stages) out.json("maps/" + s.id, stageDocument(cast, s));
 }
 
 }  // namespace stagegen

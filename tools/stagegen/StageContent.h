@@ -12,6 +12,10 @@ namespace stagegen {
 struct StageFile {
   std::string id;
   Rgba tint{255, 255, 255, 255};
+  // A story stage plays its dialogue ("maps/<id>Dialogue") before the intro.
+  bool dialogue = false;
+  // The stage opens the letter game at this music time (seconds); negative: never.
+  double letterGameAt = -1;
 };
 
 struct StageCast {

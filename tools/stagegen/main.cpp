@@ -5,6 +5,8 @@
 //   content/resources/notes/default-note(.json and folder)
 //   content/resources/maps/default-map/ (shared stage art) and maps/<id>.json for "default-map"
 //   and for every catalogue song that is built in (isIncludeInBuild not false).
+//   content/resources/tutorial-*.json, story/ (tutorial markers, dialogue portraits) and
+//   letters/ (letter-game tiles); the dialogue texts (maps/*Dialogue.txt) are written by hand.
 // The output is checked in; run it again after changing the art or the catalogue:
 //   cmake --build build/release --target stagegen && build/release/tools/stagegen/stagegen
 // Options: --resources DIR (default: this checkout's content/resources).
@@ -21,6 +23,7 @@
 #include "tools/stagegen/CharacterContent.h"
 #include "tools/stagegen/NoteContent.h"
 #include "tools/stagegen/StageContent.h"
+#include "tools/stagegen/StoryContent.h"
 
 namespace {
 
@@ -68,6 +71,9 @@ Rgba tintForWeek(int week) {
   }
 }
 
+// Seconds into the song; the first story week's last song runs well past it.
+constexpr double kLetterGameMusicTime = 20.0;
+
 bool readStages(const std::filesystem::path& catalogue, std::vector<stagegen::StageFile>& out) {
   std::ifstream in(catalogue, std::ios::binary);
   std::stringstream text;
@@ -78,6 +84,14 @@ bool readStages(const std::filesystem::path& catalogue, std::vector<stagegen::St
     return false;
   }
   out.push_back({"default-map", tintForWeek(0)});
+  size_t last = 0;
+  // The first story week tells its story: a dialogue before each song, and its last song
+  // opens the letter game.
+  int firstWeek = -1;
+  for (const auto& song : doc["listSong"])
+    if (song.is_object() && song.value("isIncludeInBuild", true) &&
+        (firstWeek < 0 || song.value("week", 0) < firstWeek))
+      firstWeek = song.value("week", 0);
   for (const auto& song : doc["listSong"]) {
     if (!song.is_object() || !song.contains("id") || !song["id"].is_string()) continue;
     if (!song.value("isIncludeInBuild", true)) continue;
@@ -87,8 +101,11 @@ bool readStages(const std::filesystem::path& catalogue, std::vector<stagegen::St
       engine::logWarning("stagegen: skipped song id '{}'", id);
       continue;
     }
-    out.push_back({id, tintForWeek(song.value("week", 0))});
+    const int week = song.value("week", 0);
+    out.push_back({id, tintForWeek(week), week == firstWeek});
+    if (week == firstWeek) last = out.size() - 1;
   }
+  if (last > 0) out[last].letterGameAt = kLetterGameMusicTime;
   return true;
 }
 
@@ -116,6 +133,7 @@ int main(int argc, char** argv) {
   stagegen::writeCharacter(out, cast.opponent, false);
   stagegen::writeNoteSkin(out, "default-note");
   stagegen::writeStages(out, cast, stages);
+  stagegen::writeStoryContent(out);
   if (!out.ok()) return 1;
   engine::logInfo("stagegen: wrote {} files ({} bytes) under {}", out.files(), out.bytes(),
                   resources.string());
