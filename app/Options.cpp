@@ -22,6 +22,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       out.headless = true;
     } else if (a == "--console") {
       out.console = true;
+    } else if (a == "--check-content") {
+      out.checkContent = true;
     } else if (a == "--frames") {
       if (!value(v)) return false;
       long n = 0;
@@ -90,7 +92,7 @@ std::string usage() {
   return "usage: rhythm [--headless] [--frames N] [--scene NAME] [--data-dir DIR] "
          "[--screenshot FILE] [--console] [--screen WxH] [--safe-area x,y,w,h] "
          "[--render-every N] [--mode free|story|event] [--difficulty easy|normal|hard] "
-         "[--song ID] [--event ID]";
+         "[--song ID] [--event ID] [--check-content]";
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   bool console = false;
+  bool checkContent = false;  // check the content folder and exit
   int screenWidth = 540;
   int screenHeight = 960;
   std::optional<engine::Rect> safeArea;

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/ConsoleReader.h"
+#include "app/ContentCheck.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/RunSetup.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "src/devtools/ConsoleOverlay.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+
+  if (options.checkContent) return app::runContentCheck(options);
 
   engine::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
@@ -33,7 +37,8 @@ int main(int argc, char** argv) {
   engine::World& world = engine.world();
   app::setUpGame(engine);
 
-  const std::string scene = options.scene.empty() ? "Sample" : options.scene;
+  // A player's start: the first loading screen, which goes on to "Main".
+  const std::string scene = options.scene.empty() ? "Loading" : options.scene;
   if (app::wantsRun(options, scene)) app::startRun(world, options);
   if (!world.scenes().loadSceneNow(scene)) {
     engine::logError("Scene '{}' could not be started", scene);
@@ -41,7 +46,10 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<app::ConsoleReader> console;
-  if (options.console) console = std::make_unique<app::ConsoleReader>(world);
+  if (options.console) {
+    console = std::make_unique<app::ConsoleReader>(world);
+    game::installConsoleOverlay(world);
+  }
 
   const double frameTime = 1.0 / world.time().targetFrameRate;
   long frames = 0;

@@ -24,7 +24,7 @@
 #include "engine/serialize/Template.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
-#include "src/gameplay/effects/ImageAnimate.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/song/chart/LevelChart.h"

@@ -1,9 +1,13 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextEngine.h"
 #include "engine/serialize/Fields.h"
+#include "engine/ui/RenderSystem.h"
 
 namespace engine {
 
@@ -38,6 +42,28 @@ void Text::prepare(Vector2 boxPixels, float scale, float alpha) {
 const TextLayout& Text::layout(TextEngine& engine, Vector2 boxPixels, float scale) {
   prepare(boxPixels, scale, 1);
   return block_.layout(engine);
+}
+
+Vector2 Text::preferredSize(float wrapWidth) {
+  RenderSystem* render = world().findSystem<RenderSystem>();
+  if (render != nullptr && render->renderer() != nullptr)
+    return measureText(render->renderer()->text().fonts(), text, fontSize, wrapWidth,
+                       supportRichText);
+  // Half the font size per code point, as the fonts' own fallback measures.
+  float lineWidth = 0, widest = 0;
+  int lines = 1;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;
+    if (c == '\n' || (wrapWidth > 0 && lineWidth + fontSize * 0.5f > wrapWidth)) {
+      widest = std::max(widest, lineWidth);
+      lineWidth = 0;
+      ++lines;
+      if (c == '\n') continue;
+    }
+    lineWidth += fontSize * 0.5f;
+  }
+  widest = std::max(widest, lineWidth);
+  return {widest, static_cast<float>(lines) * fontSize * lineSpacing * 1.2f};
 }
 
 void Text::draw(const UiDrawContext& context) {

@@ -43,6 +43,9 @@ class Text : public Graphic {
 
   // The layout for a rect of `boxPixels` at `scale` (screen pixels per canvas unit).
   const TextLayout& layout(TextEngine& engine, Vector2 boxPixels, float scale = 1);
+  // The size the text takes in canvas units, wrapped at `wrapWidth` (0: one line per break).
+  // Measured with the renderer's fonts; without a renderer, with rough box metrics.
+  Vector2 preferredSize(float wrapWidth = 0);
 
  private:
   void prepare(Vector2 boxPixels, float scale, float alpha);

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
+
+namespace engine {
+class Template;
+}
 
 namespace game {
 
@@ -37,6 +42,8 @@ class DataHooks : public engine::WorldSystem {
   // The loading overlay: start (fade in) and end (fade out and go).
   std::function<void()> startLoadingOverlay;
   std::function<void()> endLoadingOverlay;
+  // The stage a test scene wants played in place of the song's or the chosen one.
+  std::function<std::shared_ptr<engine::Template>()> testStage;
   // Whether the file cache holds a file ("/" + id + ".json").
   std::function<bool(const std::string&)> isCachedFile;
 };

@@ -80,6 +80,12 @@ void AlphaLoading::fields(engine::Fields& f) {
 }
 
 void AlphaLoading::StartLoading() {
+  // A transition that starts while the last one fades out keeps this overlay: destroying it
+  // mid-fade would leave the new transition without one.
+  if (pendingDestroy_) {
+    stopRoutine(pendingDestroy_);
+    pendingDestroy_ = {};
+  }
   RefreshView();
   fadeBackground(1.0f, kFadeSeconds);
 }
@@ -99,9 +105,12 @@ void AlphaLoading::RefreshView() {
 }
 
 void AlphaLoading::FinishLoading() {
-  fadeBackground(0.0f, kFadeSeconds);
   percent = 100;
-  startRoutine(DestroyAfterDelayCor());
+  // Ended already (or past its time limit, which ends it every frame): the fade and the
+  // destruction under way stand.
+  if (pendingDestroy_) return;
+  fadeBackground(0.0f, kFadeSeconds);
+  pendingDestroy_ = startRoutine(DestroyAfterDelayCor());
 }
 
 void AlphaLoading::UpdateFakeProgress() {

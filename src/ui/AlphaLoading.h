@@ -56,6 +56,7 @@ class AlphaLoading : public engine::Component {
   engine::Routine DestroyAfterDelayCor();
 
   static inline engine::Ref<AlphaLoading> instance_;
+  engine::RoutineHandle pendingDestroy_;  // set between an end and the destruction
   std::string shown_;  // last text written, so an unchanged percentage is not rewritten
 };
 

@@ -1,11 +1,50 @@
 #include "src/ui/ToastManager.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Services.h"
+#include "engine/serialize/Template.h"
+#include "src/ui/Toast.h"
 
 namespace game {
 
-void ToastManager::showToast(const std::string& text, bool, std::function<void()>) {
-  engine::logInfo("Toast: {}", text);
+void ToastManager::showToast(const std::string& text, bool, std::function<void()> onDone) {
+  ToastHolder* holder = ToastHolder::Instance.get();
+  if (holder == nullptr || holder->isDestroyed()) {
+    engine::logError("Can not find toast holder. Please add one");
+    return;
+  }
+  engine::GameObject* object = toastCache.Take();
+  if (object == nullptr) {
+    object = CreateToastObject();
+    if (object == nullptr) return;
+    toastCache.AddInUse(object);
+  }
+  object->setActive(true);
+  engine::Transform& placed = object->transform();
+  placed.setParent(&holder->transform(), true);
+  placed.localScale = engine::Vector3::one();
+  placed.setPosition({0, 0, 0});
+  Toast* toast = object->getComponent<Toast>();
+  if (toast == nullptr) {
+    engine::logError("Template {} has no Toast; toast '{}' not shown", kTemplate, text);
+    return;
+  }
+  toast->showToast(this, text, std::move(onDone));
+}
+
+void ToastManager::backToCache(engine::GameObject* obj) { toastCache.Release(obj); }
+
+engine::GameObject* ToastManager::CreateToastObject() {
+  auto* services = engine::Services::current();
+  std::shared_ptr<engine::Template> made;
+  if (services != nullptr && services->resources)
+    made = services->resources->load<engine::Template>(kTemplate);
+  engine::GameObject* object = made ? made->instantiate(world()) : nullptr;
+  if (object == nullptr)
+    engine::logError("Toast template {} is missing; no toast shown", kTemplate);
+  return object;
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The program's default scene, built headless through the game's start-up registrations.
+// The sample scene, built headless through the game's start-up registrations.
 class SampleScene : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -76,15 +76,14 @@ TEST_F(AlphaLoadingTest, PercentCreepsBelowOneHundredUntilTheEndAndTheRestartKee
   EXPECT_EQ(text(overlay), "100%");
 }
 
-TEST_F(AlphaLoadingTest, EndLoadingFadesOutAndDestroysHalfASecondLaterEvenIfRestarted) {
+TEST_F(AlphaLoadingTest, EndLoadingFadesOutAndDestroysHalfASecondLater) {
   AlphaLoading::Instance()->StartLoading();
   ui.run(0.6);
   AlphaLoading& overlay = *AlphaLoading::Instance();
   overlay.EndLoading();
-  ui.run(0.2);
-  overlay.StartLoading();  // the destruction stands
-  ui.run(0.2);
+  ui.run(0.4);
   EXPECT_TRUE(AlphaLoading::HasInstance());
+  overlay.EndLoading();  // a second end keeps the first one's time
   ui.run(0.2);
   EXPECT_FALSE(AlphaLoading::HasInstance());
   EXPECT_EQ(ui.overlays(), 0u);
@@ -92,6 +91,22 @@ TEST_F(AlphaLoadingTest, EndLoadingFadesOutAndDestroysHalfASecondLaterEvenIfRest
   AlphaLoading& fresh = *AlphaLoading::Instance();
   EXPECT_EQ(fresh.percent, 0);
   EXPECT_FALSE(fresh.isCustomText);
+}
+
+TEST_F(AlphaLoadingTest, AStartWhileFadingOutKeepsTheOverlayForTheNewTransition) {
+  AlphaLoading::Instance()->StartLoading();
+  ui.run(0.6);
+  AlphaLoading* overlay = AlphaLoading::Instance();
+  overlay->EndLoading();
+  ui.run(0.2);
+  overlay->StartLoading();
+  ui.run(1.0);
+  ASSERT_TRUE(AlphaLoading::HasInstance()) << "not destroyed mid-transition";
+  EXPECT_EQ(AlphaLoading::Instance(), overlay);
+  EXPECT_FLOAT_EQ(alpha(*overlay), 1.0f);
+  overlay->EndLoading();
+  ui.run(0.6);
+  EXPECT_FALSE(AlphaLoading::HasInstance()) << "a later end still removes it";
 }
 
 TEST_F(AlphaLoadingTest, EndLoadingWithoutAnOverlayMakesOneAndRemovesIt) {

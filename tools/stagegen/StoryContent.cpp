@@ -197,7 +197,7 @@ Json wordTable() {
   return Json::array(
       {Json{{"time", 8}, {"percent", 3}, {"listText", {"NHAC", "VUI", "HAT", "GIO", "SONG"}}},
        Json{{"time", 10}, {"percent", 2}, {"listText", {"NANG SOM", "CAU VONG", "BAN NHAC"}}},
-       Json{{"time", 12}, {"percent", 1}, {"listText", {"AI HAT?", "VUI KHONG?"}}}});
+       Json{{"time", 12}, {"percent", 1}, {"listText", {"AI HAT?", "HAT NAO?"}}}});
 }
 
 Json soundTrigger(const std::string& name, const std::string& clip) {
@@ -248,7 +248,7 @@ Json letterGameNode(const std::string& root) {
       uiNode("Count", rect(0, 315, 200, 36),
              Json::array({text("", 26, 4), Json{{"type", "TimeCountDown"},
                                                 {"text", "@" + panel + "/Count#Text"},
-                                                {"endTxt", "0"}}})));
+                                                {"endTxt", " s"}}})));
   Json slots = Json::array();
   Json keys = Json::array();
   for (int i = 0; i < kSlots; ++i) {
@@ -266,8 +266,10 @@ Json letterGameNode(const std::string& root) {
     slots.push_back("@" + panel + "/" + slot + "#ImageAnimate");
     const std::string key = "Key" + std::to_string(i);
     Json keyNode = uiNode(key, rect(static_cast<float>(x), 120, 54, 62),
-                          Json::array({image(kLetters + "/key", color(1, 1, 1, 1), true),
-                                       text("", 34, 4), Json{{"type", "OnTapSprite"}}}));
+                          // Pressed through its collider, which the game lays over the key.
+                          Json::array({image(kLetters + "/key"), text("", 34, 4),
+                                       Json{{"type", "BoxCollider2D"}, {"isTrigger", true}},
+                                       Json{{"type", "OnTapSprite"}}}));
     keyNode["active"] = false;
     children.push_back(std::move(keyNode));
     keys.push_back("@" + panel + "/" + key + "#Text");

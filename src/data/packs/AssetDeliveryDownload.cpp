@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "src/data/DataHooks.h"
+#include "src/data/Song.h"
 
 namespace game {
 
@@ -30,6 +31,17 @@ std::shared_ptr<AssetBundle> AssetDeliveryDownload::LoadedPackOf(const std::stri
   if (self == nullptr || !self->currentAsset || week.empty() || self->weekId != week)
     return nullptr;
   return self->currentAsset;
+}
+
+void AssetDeliveryDownload::LoadPack(const Song& song, std::function<void()>,
+                                     std::function<void()> failCallback) {
+  isDone = false;
+  weekId.clear();
+  currentAsset.reset();
+  // No delivery service in this build yet: every pack load fails at once.
+  engine::logError("Couldn't load pack {} : {}", song.weekId, "no delivery service");
+  isDone = true;
+  if (failCallback) failCallback();
 }
 
 void AssetDeliveryDownload::awake() {

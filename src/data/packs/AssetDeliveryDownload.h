@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "src/foundation/Singleton.h"
 
 namespace game {
+
+struct Song;
 
 // A week pack's stage templates by asset name (the song id).
 class AssetBundle {
@@ -39,6 +42,10 @@ class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
   static std::string LoadedWeekId();
   // The loaded pack, when it is the pack of `week`.
   static std::shared_ptr<AssetBundle> LoadedPackOf(const std::string& week);
+
+  // Starts loading the week pack of `song`; both callbacks may be empty.
+  void LoadPack(const Song& song, std::function<void()> successCallback,
+                std::function<void()> failCallback);
 
   void awake() override;
   void onDestroy() override;

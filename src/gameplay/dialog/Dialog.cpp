@@ -15,8 +15,8 @@
 #include "src/audio/AudioManager2.h"
 #include "src/foundation/CaseMapping.h"
 #include "src/gameplay/dialog/CodePoints.h"
-#include "src/gameplay/effects/ImageAnimate.h"
 #include "src/gameplay/flow/StageChoice.h"
+#include "src/ui/motion/ImageAnimate.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "src/data/GameConfig.h"
-#include "src/gameplay/effects/ImageAnimate.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/health/PlayerHealth2.h"
 #include "src/gameplay/session/GameController.h"

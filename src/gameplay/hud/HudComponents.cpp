@@ -2,7 +2,6 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/UiCall.h"
-#include "src/gameplay/hud/BannerAds.h"
 #include "src/gameplay/hud/GameOverController.h"
 #include "src/gameplay/hud/GameUI.h"
 #include "src/gameplay/hud/MusicTimeBar.h"
@@ -19,7 +18,6 @@ void registerHudComponents(engine::ComponentRegistry& registry) {
   registry.add<ReplayGame>("ReplayGame");
   registry.add<ZemboGameResult>("ZemboGameResult");
   registry.add<GameOverController>("GameOverController");
-  registry.add<BannerAds>("BannerAds");
 }
 
 void registerHudActions(engine::UiActions& actions) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "src/gameplay/hud/BannerAds.h"
+#include "src/online/BannerAds.h"
 
 namespace engine {
 class Text;

@@ -1,9 +1,11 @@
 #include "src/gameplay/letters/TextGameController.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/serialize/Fields.h"
 #include "engine/ui/Camera.h"
@@ -12,9 +14,9 @@
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameStatic.h"
 #include "src/gameplay/dialog/CodePoints.h"
-#include "src/gameplay/effects/ImageAnimate.h"
 #include "src/gameplay/hud/TimeCountDown.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "src/ui/motion/OnTapSprite.h"
 
 namespace game {
@@ -51,6 +53,30 @@ void TextGameController::start() {
   engine::Transform* root = game->gameObject().transform().parent();
   transform().setParent(root, false);
   transform().localScale = {1, 1, 1};
+}
+
+void TextGameController::update() {
+  if (isOpen()) FitKeyColliders();
+}
+
+void TextGameController::FitKeyColliders() {
+  const engine::Camera* camera = engine::Camera::main(world());
+  if (camera == nullptr) return;
+  for (const auto& ref : textList) {
+    engine::Text* key = ref.get();
+    if (key == nullptr || !key->gameObject().activeInHierarchy()) continue;
+    auto* collider = key->getComponent<engine::BoxCollider2D>();
+    const engine::Rect r = key->screenRect();
+    if (collider == nullptr || r.width <= 0) continue;
+    const engine::Vector2 a = camera->screenToWorldPoint({r.x, r.y});
+    const engine::Vector2 b = camera->screenToWorldPoint({r.x + r.width, r.y + r.height});
+    engine::Transform& t = key->transform();
+    const engine::Vector3 center = t.inverseTransformPoint({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
+    const engine::Vector3 scale = t.lossyScale();
+    collider->offset = {center.x, center.y};
+    collider->size = {std::fabs(b.x - a.x) / (scale.x != 0 ? std::fabs(scale.x) : 1.0f),
+                      std::fabs(b.y - a.y) / (scale.y != 0 ? std::fabs(scale.y) : 1.0f)};
+  }
 }
 
 void TextGameController::onDestroy() {
@@ -137,6 +163,7 @@ void TextGameController::Play(int maximumSeconds) {
     button->text = shuffled[i];
     if (auto* tap = button->getComponent<OnTapSprite>()) tap->messageObject = &gameObject();
   }
+  FitKeyColliders();
 }
 
 void TextGameController::SetUpSlot(std::size_t index, const std::string& letter) {

@@ -58,6 +58,7 @@ class TextGameController : public engine::Component, public engine::MessageRecei
 
   void fields(engine::Fields& f) override;
   void start() override;
+  void update() override;
   void onDestroy() override;
   bool receiveMessage(std::string_view name, const engine::MessageArg& arg) override;
 
@@ -75,6 +76,9 @@ class TextGameController : public engine::Component, public engine::MessageRecei
 
  private:
   void SetUpSlot(std::size_t index, const std::string& letter);
+  // The buttons are pressed through their colliders: each key's collider is laid over the
+  // place on screen where the key shows.
+  void FitKeyColliders();
   void Raise(const std::vector<engine::UiCall>& calls);
 
   std::vector<std::string> letters_;

@@ -19,7 +19,7 @@
 #include "src/data/PlayCounter.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
-#include "src/gameplay/effects/ImageAnimate.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/notes/BoxBase.h"
 

@@ -9,6 +9,7 @@
 #include "engine/platform/screen/Screen.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/SceneLoader.h"
+#include "src/data/DataHooks.h"
 #include "src/data/GameConfig.h"
 #include "src/data/LevelController.h"
 #include "src/data/PrefsSystem.h"
@@ -134,12 +135,17 @@ bool createStage(GameController& c, const Song& song, StageChoice& choice,
       choice.map.clear();
     }
   }
-  const StageSource source = songStageSource(world, song, choice.map.empty());
+  // A test scene's stage wins over both; the song's own stage then only lends its music.
+  const DataHooks* hooks = DataHooks::get();
+  if (auto testStage = hooks && hooks->testStage ? hooks->testStage() : nullptr)
+    stageTemplate = testStage;
+  const bool lendMusic = stageTemplate != nullptr;
+  const StageSource source = songStageSource(world, song, !lendMusic);
   if (source.missingPack) {
     engine::logError("Map is not found from downloaded asset {}", song.weekId);
     return false;
   }
-  if (choice.map.empty()) {
+  if (!lendMusic) {
     stageTemplate = source.stage;
   } else {
     engine::GameObject* lender =
@@ -148,7 +154,7 @@ bool createStage(GameController& c, const Song& song, StageChoice& choice,
       lender->setActive(false);
       songMap = lender->getComponent<MapData>();
     }
-    Prefs::deleteKey(StageChoice::kMapKey);
+    if (!choice.map.empty()) Prefs::deleteKey(StageChoice::kMapKey);
   }
   engine::GameObject* stage =
       stageTemplate ? instantiate(world, *stageTemplate, &c.background->transform()) : nullptr;

@@ -1,7 +1,6 @@
 #include "src/gameplay/session/SessionComponents.h"
 
 #include "engine/serialize/ComponentRegistry.h"
-#include "src/gameplay/effects/ImageAnimate.h"
 #include "src/gameplay/effects/TextScoreBonusEffect.h"
 #include "src/gameplay/effects/TouchEffect.h"
 #include "src/gameplay/health/HealthBar.h"
@@ -20,7 +19,6 @@ void registerSessionComponents(engine::ComponentRegistry& registry) {
   registry.add<HealthBarAnimation>("HealthBarAnimation");
   registry.add<TextScoreBonusEffect>("TextScoreBonusEffect");
   registry.add<TouchEffect>("TouchEffect");
-  registry.add<ImageAnimate>("ImageAnimate");
 }
 
 }  // namespace game

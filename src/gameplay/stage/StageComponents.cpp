@@ -7,6 +7,7 @@
 #include "src/gameplay/stage/MapData.h"
 #include "src/gameplay/stage/NoteMappingData.h"
 #include "src/gameplay/stage/NoteThemeData.h"
+#include "src/gameplay/stage/ParallaxBackground.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void registerStageComponents(engine::ComponentRegistry& registry) {
   registry.add<Character>("Character");
   registry.add<NoteThemeData>("NoteThemeData");
   registry.add<AnimationTool>("AnimationTool");
+  registry.add<ParallaxBackground>("ParallaxBackground");
 }
 
 void registerStageResources(engine::Resources& resources) {

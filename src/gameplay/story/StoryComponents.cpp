@@ -5,7 +5,6 @@
 #include "src/gameplay/dialog/Dialog.h"
 #include "src/gameplay/letters/TextGameController.h"
 #include "src/gameplay/tutorial/TutorialController.h"
-#include "src/ui/motion/OnTapSprite.h"
 
 namespace game {
 
@@ -13,8 +12,6 @@ void registerStoryComponents(engine::ComponentRegistry& registry) {
   registry.add<Dialog>("Dialog");
   registry.add<TutorialController>("TutorialController");
   registry.add<TextGameController>("TextGameController");
-  // The letter buttons' tap relay; the UI kit may register it too.
-  registerOnTapSprite(registry);
 }
 
 void registerStoryActions(engine::UiActions& actions) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +71,10 @@ class MusicController : public BPMTick {
   virtual const ChartRow* getNextNotesBonusTime(float time);
   virtual void SetCanStartGame(bool value);
 
+  // A developer walk over the loaded chart, apart from play's own: the next row due at `time`
+  // that this walk has not handed out yet; null when none.
+  const ChartRow* GetNextNoteByDataForTest(float time);
+
   // Whether the current song's audio failed to load.
   bool HasAudioLoadError() const { return audioLoadFailed_; }
 
@@ -83,6 +88,8 @@ class MusicController : public BPMTick {
   ChartRow bonusRow_;
   engine::Ref<MusicPlayer> subscribedPlayer_;
   bool audioLoadFailed_ = false;
+  std::size_t testSegment_ = 0;
+  std::size_t testRow_ = 0;
 };
 
 }  // namespace game

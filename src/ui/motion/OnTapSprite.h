@@ -3,30 +3,25 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiCall.h"
 
-namespace engine {
-class ComponentRegistry;
-struct PointerEventData;
-}  // namespace engine
-
 namespace game {
 
-// Relays a press on its object's collider (or UI graphic): raises `onTap` and, when
-// `messageObject` is set, sends it "OnLetterTapped" with this component as the argument.
+// Relays a press on the object's 2D or 3D collider: a log line, `onTap`, and, when
+// `messageObject` is set, the message "OnLetterTapped" to it with this component as the
+// argument, so the receiver can read the text on the tapped object.
 class OnTapSprite : public engine::Component {
  public:
-  std::vector<engine::UiCall> onTap;
+  static constexpr const char* kMessage = "OnLetterTapped";
+
+  engine::Event<> onTap;
+  std::vector<engine::UiCall> onTapCalls;  // field "onTap"
   engine::Ref<engine::GameObject> messageObject;
 
   void fields(engine::Fields& f) override;
   void onPointerDown(engine::PointerEventData& event) override;
-
-  // What a press does.
-  void Tap();
 };
-
-void registerOnTapSprite(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
 #include "src/gameplay/dialog/Dialog.h"
-#include "src/gameplay/effects/ImageAnimate.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game {

@@ -130,9 +130,7 @@ TEST_F(SongEndTest, ContinueOnTheLastStorySongCompletesItAddsTheScoreAndGoesHome
   EXPECT_EQ(complete->value("score", 0), 500);
   EXPECT_EQ(run->currentScore, 500);
   EXPECT_EQ(GameStatic::getHighScore("flow-ending"), 500);
-  EXPECT_EQ(log.count("Force update check for FrcUpdt skipped"), 1u);
-  flow.frames(1);
-  EXPECT_EQ(flow.world().findObjectOfType<FrcUpdt>(true), nullptr) << "the check ran and left";
+  EXPECT_TRUE(FrcUpdt::activeCheck) << "a forced-update check runs";
   EXPECT_TRUE(log.contains("The play scene is already being left"));
   flow.seconds(0.9);
   EXPECT_TRUE(flow.loadedScenes.empty()) << "one second before the menus";
@@ -178,7 +176,7 @@ TEST_P(ContinueTest, ReloadsForTheNextSongOrReturnsToTheRunsMenu) {
   EXPECT_EQ(flow.progressions("complete"), 1u);
   EXPECT_EQ(run->currentScore, 10);
   EXPECT_EQ(run->currentSongId, p.expectIndex);
-  EXPECT_EQ(log.count("Force update check for FrcUpdt skipped"), 1u);
+  EXPECT_TRUE(FrcUpdt::activeCheck) << "a forced-update check runs";
   flow.seconds(1.2);
   EXPECT_EQ(flow.loadedScenes, std::vector<std::string>{p.expectScene});
 }

@@ -10,14 +10,16 @@
 #include "app/GameSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PointerEventData.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCall.h"
 #include "src/audio/AudioManager2.h"
-#include "src/gameplay/effects/ImageAnimate.h"
 #include "src/gameplay/hud/TimeCountDown.h"
 #include "src/gameplay/letters/TextGameController.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "src/ui/motion/OnTapSprite.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -69,6 +71,7 @@ class LetterWorld {
       game->missingTextList.push_back(anim);
       engine::GameObject* key = world().createObject("Key", &panel->transform());
       game->textList.push_back(key->addComponent<engine::Text>());
+      key->addComponent<engine::BoxCollider2D>();
       key->addComponent<OnTapSprite>();
     }
     game->timeCountDown = world().createObject("Count")->addComponent<TimeCountDown>();
@@ -96,12 +99,15 @@ class LetterWorld {
     game->dataConfig = {TextGameTextList{seconds, 1, {word}}};
     game->Play(60);
   }
-  // Taps the shown button that carries `letter` (the first one when several do).
+  // Presses the collider of the shown button that carries `letter` (the first one when several
+  // do), as the pointer does.
   bool tap(const std::string& letter) {
     for (const auto& ref : game->textList) {
       engine::Text* key = ref.get();
       if (key->gameObject().activeInHierarchy() && key->text == letter) {
-        key->getComponent<OnTapSprite>()->Tap();
+        engine::PointerEventData press;
+        press.collider = key->getComponent<engine::BoxCollider2D>();
+        key->getComponent<OnTapSprite>()->onPointerDown(press);
         return true;
       }
     }

@@ -21,7 +21,7 @@
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
 #include "src/data/Song.h"
-#include "src/gameplay/effects/ImageAnimate.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/session/GameController.h"

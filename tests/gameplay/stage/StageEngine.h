@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/Template.h"
+#include "engine/ui/UiCall.h"
 #include "src/audio/AudioManager2.h"
 #include "src/audio/SoundRegistration.h"
 #include "src/data/DataComponents.h"
@@ -19,6 +20,7 @@
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/song/SongComponents.h"
+#include "src/ui/UiKitComponents.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game::stagetest {
@@ -50,6 +52,7 @@ struct StageEngine {
     registerSongComponents(registry);
     registerSoundComponents(registry);
     registerGameplayComponents(registry);
+    registerUiKitComponents(registry, engine::UiActions::of(world()));
   }
   ~StageEngine() {
     engine.reset();

@@ -10,19 +10,20 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/serialize/Template.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCall.h"
 #include "src/foundation/CaseMapping.h"
 #include "src/gameplay/dialog/CodePoints.h"
 #include "src/gameplay/dialog/Dialog.h"
-#include "src/gameplay/effects/ImageAnimate.h"
 #include "src/gameplay/letters/TextGameController.h"
 #include "src/gameplay/stage/MapData.h"
 #include "src/gameplay/story/StoryComponents.h"
 #include "src/gameplay/triggers/TimeMusicTrigger.h"
 #include "src/song/SongComponents.h"
 #include "src/song/trigger/AnimationTrigger.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "tests/gameplay/stage/StageEngine.h"
 
 namespace game {
@@ -111,6 +112,11 @@ TEST_F(StoryContent, TheLetterGameOpensOnItsStageAndIsPlayedByTapping) {
   auto& actions = engine::UiActions::of(stage.world());
   registerSongActions(actions);
   registerStoryActions(actions);
+  // A play camera, as the play scene has: presses are picked through it.
+  engine::GameObject* eye = stage.world().createObject("Main Camera");
+  eye->tag = "MainCamera";
+  eye->transform().localPosition = {0, 0, -10};
+  eye->addComponent<engine::Camera>()->orthographicSize = 5.6889f;
   engine::GameObject* root = instantiateClean("maps/nang-som");
   ASSERT_NE(root, nullptr);
   TextGameController* game = TextGameController::ins.get();

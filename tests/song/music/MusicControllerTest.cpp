@@ -388,5 +388,22 @@ TEST(MusicControllerRevival, ReleasesTheRowsUpToTheTimeEvenWhenTimeStands) {
   EXPECT_TRUE(scene.controller->CanStartGame());
 }
 
+TEST(MusicControllerTestWalk, HandsOutEachRowOnceAcrossSegmentsApartFromPlay) {
+  PlayScene scene("test-walk");
+  scene.controller->levelData = LevelChart::parse(kSmallChart);
+  MusicController& c = *scene.controller;
+  EXPECT_EQ(c.GetNextNoteByDataForTest(0.4f), nullptr) << "not due yet";
+  std::vector<float> walked;
+  for (float time : {0.5f, 1.0f, 1.0f, 1.0f, 3.0f, 3.0f})
+    if (const ChartRow* row = c.GetNextNoteByDataForTest(time))
+      walked.push_back(row->front().startTime);
+  // The empty middle segment is stepped over; the walk ends after the last segment.
+  EXPECT_EQ(walked, (std::vector<float>{0.5f, 1.0f, 1.0f, 2.5f}));
+  EXPECT_EQ(c.GetNextNoteByDataForTest(100.0f), nullptr);
+  // Play's own walk is untouched.
+  EXPECT_FALSE(c.levelData.segments[0].notes[0][0].notes[0].isScheduled);
+  ASSERT_NE(c.getNextNotes(false, 0.5f), nullptr);
+}
+
 }  // namespace
 }  // namespace game

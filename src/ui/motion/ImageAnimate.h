@@ -12,8 +12,9 @@
 namespace game {
 
 // Shows the sprites of `spriteList` in turn, one every `timeChange` seconds, on the image
-// element and on the sprite renderer of its object (either may be missing). The lane
-// receptors under the tap line use it.
+// element and on the sprite renderer of its object (either may be missing). The first sprite
+// shows `timeChange` after Play; at most one sprite advances per frame and the timer keeps the
+// remainder. Lane receptors, dialogue portraits and the letter slots use it.
 class ImageAnimate : public engine::Component {
  public:
   std::vector<std::shared_ptr<engine::Sprite>> spriteList;

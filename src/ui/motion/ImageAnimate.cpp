@@ -1,4 +1,4 @@
-#include "src/gameplay/effects/ImageAnimate.h"
+#include "src/ui/motion/ImageAnimate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

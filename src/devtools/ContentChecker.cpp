@@ -1,0 +1,150 @@
+#include "src/devtools/ContentChecker.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Services.h"
+#include "engine/serialize/SceneLoader.h"
+#include "engine/serialize/Template.h"
+#include "src/data/SongData.h"
+#include "src/devtools/ContentChecks.h"
+#include "src/gameplay/stage/MapData.h"
+#include "src/song/chart/LevelChart.h"
+#include "src/song/music/SongAudioFiles.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Checker {
+ public:
+  Checker(engine::World& world, fs::path folder) : world_(world), folder_(std::move(folder)) {}
+
+  std::vector<ContentProblem> run() {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder_, ec); !ec && it != fs::end(it);
+         it.increment(ec))
+      if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) checkFile(file);
+    checkCatalogue();
+    return std::move(problems_);
+  }
+
+ private:
+  std::string relative(const fs::path& file) const {
+    return fs::relative(file, folder_).generic_string();
+  }
+
+  // Runs `work` and turns every warning or error it logs into a problem of `file`.
+  template <class Work>
+  void watched(const std::string& file, Work&& work) {
+    std::vector<std::string> said;
+    {
+      engine::LogCapture capture(spdlog::level::warn);
+      work();
+      said = capture.lines();
+    }
+    for (auto& line : said) problems_.push_back({file, std::move(line)});
+  }
+
+  void checkFile(const fs::path& path) {
+    const std::string file = relative(path);
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (document.is_discarded()) {
+      problems_.push_back({file, "not valid JSON"});
+      return;
+    }
+    const bool isScene = file.rfind("scenes/", 0) == 0;
+    const bool isChart = file.rfind("resources/Level/", 0) == 0;
+    const bool isTree =
+        document.is_object() && (document.contains("objects") || document.contains("components"));
+    if (isChart) {
+      watched(file, [&] {
+        const LevelChart chart = LevelChart::parse(text.str(), path.stem().string());
+        if (chart.noteCount <= 0) engine::logError("the chart has no notes");
+      });
+    } else if (isScene || isTree) {
+      watched(file, [&] { buildAndDrop(document, file); });
+    }
+  }
+
+  void buildAndDrop(const nlohmann::json& document, const std::string& file) {
+    auto roots = engine::SceneLoader(world_).build(document, file);
+    if (file.rfind("resources/maps/", 0) == 0) checkStageMusic(roots, file);
+    for (engine::GameObject* root : roots) world_.destroyImmediate(root);
+  }
+
+  // Stages carry their music, or the song's audio files do.
+  void checkStageMusic(const std::vector<engine::GameObject*>& roots, const std::string& file) {
+    const MapData* stage = roots.empty() ? nullptr : roots.front()->getComponent<MapData>();
+    if (stage == nullptr) {
+      engine::logError("a stage without MapData");
+      return;
+    }
+    const std::string name = fs::path(file).stem().string();
+    if (stage->musicInst) {
+      CheckMapDataMusic(*stage, name);
+      return;
+    }
+    const std::shared_ptr<Song> song = songNamed(name);
+    if (!song) return;
+    if (!hasAudio(song->GetInstFileName()))
+      engine::logError("no music on the stage and no file {}",
+                       songAudioPath(song->GetInstFileName()));
+    if (song->hasVocal && !hasAudio(song->GetVoicesFileName()))
+      engine::logError("no voices on the stage and no file {}",
+                       songAudioPath(song->GetVoicesFileName()));
+  }
+
+  bool hasAudio(const std::string& track) const {
+    const auto path = resolveSongAudio(engine::Services::of(world_).files, songAudioPath(track));
+    std::error_code ec;
+    return path && fs::exists(*path, ec);
+  }
+
+  std::shared_ptr<Song> songNamed(const std::string& id) {
+    if (!catalogue_) catalogue_ = resources().load<SongData>("SongData");
+    if (!catalogue_) return nullptr;
+    for (const auto& song : catalogue_->listSong)
+      if (song && song->id == id) return song;
+    return nullptr;
+  }
+
+  void checkCatalogue() {
+    watched("resources/SongData.json", [&] {
+      if (!catalogue_) catalogue_ = resources().load<SongData>("SongData");
+      if (!catalogue_)
+        engine::logError("the catalogue does not load");
+      else
+        CheckSongData(*catalogue_);
+    });
+  }
+
+  engine::Resources& resources() { return *engine::Services::of(world_).resources; }
+
+  engine::World& world_;
+  fs::path folder_;
+  std::shared_ptr<SongData> catalogue_;
+  std::vector<ContentProblem> problems_;
+};
+
+}  // namespace
+
+std::vector<ContentProblem> checkContent(engine::World& world, const fs::path& contentFolder) {
+  return Checker(world, contentFolder).run();
+}
+
+}  // namespace game

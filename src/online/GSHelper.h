@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "src/foundation/Singleton.h"
+#include "src/online/BannerData.h"
+#include "src/online/GSRestAPI.h"
+
+namespace game {
+
+// The three backend requests the game knows. Each is silently off while GameConfig::isCallApi
+// is 0 or less: nothing is sent and the callback never runs. Without a client, the first
+// request makes one and fails at once without sending.
+class GSHelper : public Singleton<GSHelper> {
+ public:
+  using BannerCallback = std::function<void(std::optional<BannerDataList>)>;
+  using DoneCallback = std::function<void(bool)>;
+
+  // The banner list for a slot; from "ads_master.json" on the static host when the backup
+  // server is switched on. None for an empty answer, "{}", "No have function" or a bad list.
+  void RQGetAdsData(const std::string& gameId, const std::string& adsId, BannerCallback callback);
+  // One song's chart, stored unchanged as "/" + id + ".json" in the file cache. Ids that would
+  // leave the cache folder are refused.
+  void RQGetSongData(const std::string& songID, DoneCallback callback);
+  // The catalogue: each song of "list_songs" stored as its song info. True once the answer
+  // parsed, before the songs are stored.
+  void RQGetAllSongData(int version, int id, DoneCallback callback);
+
+  static nlohmann::ordered_json GetRequestBaseData() { return nlohmann::ordered_json::object(); }
+
+ private:
+  // The shared steps: off while isCallApi <= 0 (false), no client yet (makes one, false).
+  GSRestAPI* Client(const std::function<void()>& failNow) const;
+};
+
+// "No have function" anywhere in an answer: the backend does not know the function.
+bool IsNoFunctionAnswer(const std::string& answer);
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "src/data/PlayCounter.h"
+#include "src/ui/SceneController.h"
+#include "tests/ui/FlowTestWorld.h"
+
+namespace game {
+namespace {
+
+using testing::FlowTest;
+
+// A screen that starts the game entry the way the menus do.
+class EntryScreen : public SceneController {
+ public:
+  void enterGame(std::shared_ptr<Song> song, GameMode mod, DifficultMode mode) {
+    startRoutine(EnterGameRoutine(std::move(song), mod, mode, false));
+  }
+};
+
+class SceneControllerTest : public FlowTest {
+ protected:
+  EntryScreen& makeScreen() { return *world().createObject("Screen")->addComponent<EntryScreen>(); }
+  size_t confirmSounds() {
+    AudioManager2* audio = AudioManager2::Instance();
+    return audio ? audio->audioSourcesSFX.size() : 0;
+  }
+};
+
+struct GateCase {
+  const char* name;
+  int gamesPlayed;
+  int threshold;
+  bool adsManager;
+  bool fill;
+  bool closeAd;  // an ad is expected on screen and the player closes it
+};
+
+class InterstitialGateFlow : public SceneControllerTest,
+                             public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(InterstitialGateFlow, EverySceneEntryLoadsExactlyOnce) {
+  const GateCase& c = GetParam();
+  GameConfig::minGamePlaysBeforeTransitionAds = c.threshold;
+  PlayCounter::SetGamesPlayed(c.gamesPlayed);
+  if (c.adsManager) startAds(c.fill);
+  EntryScreen& screen = makeScreen();
+
+  screen.LoadScene("Target");
+  run(1.1);
+  EXPECT_EQ(ads->isShowing(), c.closeAd) << "whether an interstitial stands before the load";
+  if (c.closeAd) {
+    run(0.5);
+    EXPECT_EQ(totalLoads(), 0) << "the load waits for the ad to close";
+    ASSERT_TRUE(ads->finishShow());
+  }
+  run(0.5);
+  EXPECT_EQ(loads["Target"], 1);
+  EXPECT_EQ(totalLoads(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gate, InterstitialGateFlow,
+    ::testing::Values(GateCase{"BelowThreshold", 1, 2, true, true, false},
+                      GateCase{"EqualToThresholdShowsThenCloses", 2, 2, true, true, true},
+                      GateCase{"ThresholdZeroAlwaysAsks", 0, 0, true, true, true},
+                      GateCase{"NoAdToShow", 5, 2, true, false, false},
+                      GateCase{"NoAdManager", 5, 2, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneControllerTest, ASecondPressWhileEnteringPlaysNoSoundAndLoadsNothingMore) {
+  EntryScreen& screen = makeScreen();
+  screen.LoadScene("Target");
+  EXPECT_TRUE(screen.isEnteringScene);
+  EXPECT_TRUE(AlphaLoading::HasInstance()) << "the overlay starts with the press";
+  screen.LoadScene("Home");
+  EXPECT_EQ(confirmSounds(), 1u);
+  run(2);
+  EXPECT_EQ(loads["Target"], 1);
+  EXPECT_EQ(totalLoads(), 1);
+}
+
+TEST_F(SceneControllerTest, ASceneOutsideTheTableLeavesTheScreenUsable) {
+  EntryScreen& screen = makeScreen();
+  screen.LoadScene("../scenes/Target");
+  EXPECT_TRUE(log.contains("Scene ../scenes/Target is not in the scene table"));
+  EXPECT_FALSE(screen.isEnteringScene);
+  EXPECT_FALSE(AlphaLoading::HasInstance());
+  EXPECT_EQ(confirmSounds(), 0u);
+  screen.LoadScene("Target");
+  run(2);
+  EXPECT_EQ(loads["Target"], 1);
+}
+
+TEST_F(SceneControllerTest, TheOverlayShowsTheLoadPercentageUntilTheSceneSwitches) {
+  EntryScreen& screen = makeScreen();
+  screen.LoadScene("Target");
+  run(1.0);
+  std::vector<std::string> seen;
+  while (totalLoads() == 0 && seen.size() < 20) {
+    frame();
+    seen.push_back(overlayText());
+  }
+  ASSERT_EQ(totalLoads(), 1);
+  // The engine's load climbs 0.3 a frame; the last text is the one before the switch.
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "30%"), seen.end());
+  EXPECT_EQ(seen.back(), "90%");
+}
+
+TEST(LoadPercentText, TruncatesToTheWholePercent) {
+  EXPECT_EQ(LoadPercentText(0.0f), "0%");
+  EXPECT_EQ(LoadPercentText(0.42f), "42%");
+  EXPECT_EQ(LoadPercentText(0.999f), "99%");
+  EXPECT_EQ(LoadPercentText(1.0f), "100%");
+}
+
+// ---- Game entry ----
+
+std::shared_ptr<Song> packSong() {
+  auto song = std::make_shared<Song>();
+  song->id = "packed";
+  song->weekId = "week9";
+  song->isIncludeInBuild = false;
+  return song;
+}
+
+TEST_F(SceneControllerTest, ABuiltInSongStartsTheRunAndLoadsGameWithoutAPack) {
+  LevelController& level = makeRun();
+  EntryScreen& screen = makeScreen();
+  screen.enterGame(level.listSong[1], GameMode::FreePlay, DifficultMode::hard);
+  EXPECT_FALSE(screen.isEnteringScene) << "the game entry has no guard of its own";
+  run(0.9);
+  EXPECT_EQ(level.gameDifficultMode, DifficultMode::normal) << "set only after the 1 s wait";
+  run(0.2);
+  EXPECT_EQ(level.gameDifficultMode, DifficultMode::hard);
+  EXPECT_EQ(level.gameMode, GameMode::FreePlay);
+  EXPECT_FALSE(log.contains("This song is load from server"));
+  EXPECT_EQ(AssetDeliveryDownload::Peek(), nullptr) << "no pack loader made";
+  run(0.5);
+  EXPECT_EQ(loads["Game"], 1);
+  EXPECT_EQ(totalLoads(), 1);
+}
+
+TEST_F(SceneControllerTest, AFailedPackShowsTheToastEndsTheOverlayAndStartsNoRun) {
+  LevelController& level = makeRun();
+  makeToastHolder();
+  EntryScreen& screen = makeScreen();
+  AlphaLoading::Instance()->StartLoading();
+  level.currentSongId = 1;
+  screen.enterGame(packSong(), GameMode::FreePlay, DifficultMode::easy);
+  run(1.1);
+  EXPECT_TRUE(log.contains("This song is load from server"));
+  const auto& shown = ToastManager::Instance()->toastCache.usedObjects();
+  ASSERT_EQ(shown.size(), 1u) << "one toast";
+  EXPECT_EQ(shown[0]->getComponent<Toast>()->infoText, "Load asset fail, please try again!");
+  EXPECT_EQ(level.gameMode, GameMode::StoryMode) << "the run is not started";
+  EXPECT_EQ(level.currentSongId, 1);
+  run(1.0);
+  EXPECT_FALSE(AlphaLoading::HasInstance()) << "the overlay ended and went";
+  EXPECT_EQ(totalLoads(), 0);
+}
+
+}  // namespace
+}  // namespace game
