@@ -75,7 +75,7 @@ bool SceneManager::switchTo(const std::string& name) {
   world_.destroyAllForSceneSwitch();
   activeName_ = name;
   activeId_ = nextId_++;
-  world_.time().timeSinceLevelLoad = 0;
+  world_.resetLevelClock();
   bool ok = true;
   if (builder_) {
     world_.beginBuild();

@@ -14,7 +14,7 @@ struct Time {
   double timeSinceLevelLoad = 0;    // scaled time since the last scene load
   double realtimeSinceStartup = 0;  // real time since start-up
   float fixedDeltaTime = 0.02f;
-  float fixedTime = 0;
+  double fixedTime = 0;
   float maximumDeltaTime = 1.0f / 3.0f;
   int targetFrameRate = 60;
   uint64_t frameCount = 0;

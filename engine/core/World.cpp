@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 
@@ -63,13 +65,14 @@ void World::setUpdatePriority(std::type_index type, int priority) {
   };
   for (Component* c : behaviours_) apply(c);
   for (Component* c : added_) apply(c);
-  std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Component* a, Component* b) {
-    return a->priority_ != b->priority_ ? a->priority_ < b->priority_ : a->serial_ < b->serial_;
-  });
+  // Sorting while a pass walks the list by index would skip some components and repeat others.
+  orderDirty_ = true;
+  if (passDepth_ == 0) mergeAddedComponents();
 }
 
 void World::mergeAddedComponents() {
-  if (added_.empty()) return;
+  if (added_.empty() && !orderDirty_) return;
+  orderDirty_ = false;
   for (Component* c : added_)
     if (!c->destroyPending_) behaviours_.push_back(c);
   added_.clear();
@@ -238,30 +241,49 @@ void World::runStarts() {
   mergeAddedComponents();
 }
 
+namespace {
+std::int64_t toFlicks(double seconds, double perSecond) {
+  return static_cast<std::int64_t>(std::llround(seconds * perSecond));
+}
+}  // namespace
+
+void World::resetLevelClock() {
+  levelFlicks_ = 0;
+  time_.timeSinceLevelLoad = 0;
+}
+
 void World::runFixedSteps() {
-  const double step = time_.fixedDeltaTime;
+  const std::int64_t step = toFlicks(time_.fixedDeltaTime, kFlicksPerSecond);
   if (step <= 0) return;
-  while (time_.fixedTime + step <= time_.time + 1e-9) {
-    time_.fixedTime = static_cast<float>(time_.fixedTime + step);
+  while (fixedFlicks_ + step <= timeFlicks_) {
+    fixedFlicks_ += step;
+    time_.fixedTime = static_cast<double>(fixedFlicks_) / kFlicksPerSecond;
     mergeAddedComponents();
+    ++passDepth_;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
       Component* c = behaviours_[i];
       if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
     }
+    --passDepth_;
     for (auto& hook : hooks_[static_cast<int>(Phase::FixedStep)]) hook();
     tickRoutines(WaitKind::FixedStep);
   }
 }
 
 void World::step(double realDelta) {
-  if (realDelta < 0) realDelta = 0;
+  if (!(realDelta >= 0)) realDelta = 0;
   time_.unscaledDeltaTime = static_cast<float>(realDelta);
+  const double clamped = std::min<double>(realDelta, time_.maximumDeltaTime);
+  const double scaled = clamped * time_.timeScale;
+  time_.deltaTime = static_cast<float>(scaled);
+  // The real clocks already summed the double real step; callers time intervals on them.
   time_.realtimeSinceStartup += realDelta;
   time_.unscaledTime += realDelta;
-  double clamped = std::min<double>(realDelta, time_.maximumDeltaTime);
-  time_.deltaTime = static_cast<float>(clamped * time_.timeScale);
-  time_.time += time_.deltaTime;
-  time_.timeSinceLevelLoad += time_.deltaTime;
+  const std::int64_t scaledFlicks = toFlicks(scaled, kFlicksPerSecond);
+  timeFlicks_ += scaledFlicks;
+  levelFlicks_ += scaledFlicks;
+  time_.time = static_cast<double>(timeFlicks_) / kFlicksPerSecond;
+  time_.timeSinceLevelLoad = static_cast<double>(levelFlicks_) / kFlicksPerSecond;
   ++time_.frameCount;
 
   for (auto& hook : hooks_[static_cast<int>(Phase::PlatformEvents)]) hook();
@@ -269,19 +291,23 @@ void World::step(double realDelta) {
   runFixedSteps();
   runStarts();
 
+  ++passDepth_;
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Component* c = behaviours_[i];
     if (c->started_ && c->enabled_ && !c->destroyPending_ && c->owner_->activeInHierarchy_)
       c->update();
   }
+  --passDepth_;
   tickRoutines(WaitKind::NextFrame);
   for (auto& hook : hooks_[static_cast<int>(Phase::Animators)]) hook();
   mergeAddedComponents();
+  ++passDepth_;
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Component* c = behaviours_[i];
     if (c->started_ && c->enabled_ && !c->destroyPending_ && c->owner_->activeInHierarchy_)
       c->lateUpdate();
   }
+  --passDepth_;
   for (auto& hook : hooks_[static_cast<int>(Phase::Tweens)]) hook();
   for (auto& hook : hooks_[static_cast<int>(Phase::Render)]) hook();
   tickRoutines(WaitKind::EndOfFrame);

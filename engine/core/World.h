@@ -31,6 +31,7 @@ enum class Phase {
   Animators,
   Tweens,
   Render,
+  Count,
 };
 
 // The running engine: objects, components, frame loop, routines, scenes and time.
@@ -102,7 +103,9 @@ class World {
     return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
 
-  // Types with a lower priority update first; equal priorities keep creation order.
+  // Types with a lower priority update first; equal priorities keep creation order. A change
+  // made while the update passes walk the list takes effect at the next merge point, so that
+  // frame no component updates twice or not at all.
   template <typename T>
   void setUpdatePriority(int priority) {
     setUpdatePriority(typeid(T), priority);
@@ -175,7 +178,19 @@ class World {
   std::unordered_map<std::type_index, int> priorities_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
   std::vector<std::type_index> systemOrder_;
-  std::vector<std::function<void()>> hooks_[5];
+  std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
+  int passDepth_ = 0;        // above zero while a pass walks behaviours_
+  bool orderDirty_ = false;  // a priority changed during a pass; the next merge sorts
+
+  // The clocks count flicks (1/705,600,000 s), in which 1/60, 1/50, 1/30 s and the 0.02 s fixed
+  // step are whole numbers, so 120 frames of 1/60 s read exactly 2.0 and a beat there lands on
+  // its frame. Summing each frame's float step drifted (1.99999998).
+  static constexpr double kFlicksPerSecond = 705'600'000.0;
+  std::int64_t timeFlicks_ = 0;
+  std::int64_t levelFlicks_ = 0;
+  std::int64_t realFlicks_ = 0;
+  std::int64_t fixedFlicks_ = 0;
+  void resetLevelClock();
 
   Time time_;
   Random random_;

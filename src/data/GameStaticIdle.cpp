@@ -1,6 +1,7 @@
 // The rest of the progress store: operations that no screen calls yet, kept so the stored
 // format stays whole.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Fixed-culture lower-casing of the Latin letters in use (every Vietnamese one included) and of
-// modern Greek and Cyrillic. Other letters are left as they are.
+// Fixed-culture lower-casing: each code point's simple lower-case mapping in utf8proc's Unicode
+// data (every Vietnamese letter included), the same on every machine and locale.
 namespace casemap {
 
 char32_t toLower(char32_t value);

@@ -102,7 +102,7 @@ std::string StringUtils::convertToUnSign3(const std::string& input) {
       out += 'd';
     } else if (cp.value == 0x110) {
       out += 'D';
-    } else if (const std::string_view base = markstrip::baseOf(cp.value); !base.empty()) {
+    } else if (const std::string base = markstrip::baseOf(cp.value); !base.empty()) {
       out += base;
     } else {
       out.append(text, pos, cp.length);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -16,8 +17,10 @@ std::int32_t NoteMappingData::GetMappedNoteId(std::int32_t id) const {
 
 std::shared_ptr<NoteMappingData> NoteMappingData::parse(std::string_view text,
                                                         const std::string& name) {
-  const auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  nlohmann::json doc;
+  std::string error;
+  // Bounded: a deeply nested row would overflow the stack in the dump of the log line below.
+  if (!engine::parseJson(text, doc, error) || !doc.is_object()) {
     engine::logError("Note mapping '{}' is not a JSON object", name);
     return nullptr;
   }

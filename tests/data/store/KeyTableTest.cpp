@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "src/data/GameStatic.h"
 #include "src/data/PlayCounter.h"

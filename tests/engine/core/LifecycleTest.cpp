@@ -35,6 +35,21 @@ class Probe : public Component {
 
 }  // namespace
 
+// Appends its tag to `out` on every update.
+struct Tagged : Component {
+  std::vector<std::string>* out = nullptr;
+  std::string tag;
+  void update() override { out->push_back(tag); }
+};
+
+template <typename T>
+T* addTagged(World& world, std::vector<std::string>& out, const char* tag) {
+  auto* c = world.createObject(tag)->addComponent<T>();
+  c->out = &out;
+  c->tag = tag;
+  return c;
+}
+
 TEST(Lifecycle, HooksRunInContractOrder) {
   Journal j;  // outlives the world, whose teardown still logs
   World world;
@@ -126,24 +141,65 @@ TEST(Lifecycle, DestroyImmediateEmptiesHandlesAtOnceEvenDuringUpdate) {
 TEST(Lifecycle, PriorityTableOrdersUpdatesAndCreationOrderBreaksTies) {
   std::vector<std::string> order;
   World world;
-  struct Tagged : Component {
-    std::vector<std::string>* out;
-    std::string tag;
-    void update() override { out->push_back(tag); }
-  };
   struct Early : Tagged {};
-  auto add = [&]<typename T>(T*, const char* tag) {
-    auto* c = world.createObject(tag)->addComponent<T>();
-    c->out = &order;
-    c->tag = tag;
-  };
-  add(static_cast<Tagged*>(nullptr), "t1");
-  add(static_cast<Early*>(nullptr), "e1");
-  add(static_cast<Tagged*>(nullptr), "t2");
-  add(static_cast<Early*>(nullptr), "e2");
+  addTagged<Tagged>(world, order, "t1");
+  addTagged<Early>(world, order, "e1");
+  addTagged<Tagged>(world, order, "t2");
+  addTagged<Early>(world, order, "e2");
   world.setUpdatePriority<Early>(-10);
   world.step(0.016);
   EXPECT_EQ(order, (std::vector<std::string>{"e1", "e2", "t1", "t2"}));
+}
+
+TEST(Lifecycle, PriorityChangedDuringUpdateAppliesAtTheNextMergePoint) {
+  std::vector<std::string> order;
+  World world;
+  struct Late : Tagged {};
+  // Raises Late above everything while the update pass walks the list.
+  struct Raiser : Tagged {
+    void update() override {
+      Tagged::update();
+      if (!done) world().setUpdatePriority<Late>(-10);
+      done = true;
+    }
+    bool done = false;
+  };
+  addTagged<Tagged>(world, order, "a");
+  addTagged<Raiser>(world, order, "raiser");
+  addTagged<Tagged>(world, order, "b");
+  addTagged<Late>(world, order, "late1");
+  addTagged<Late>(world, order, "late2");
+  world.step(0.016);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "raiser", "b", "late1", "late2"}))
+      << "each component updates once in the frame of the change";
+  order.clear();
+  world.step(0.016);
+  EXPECT_EQ(order, (std::vector<std::string>{"late1", "late2", "a", "raiser", "b"}))
+      << "the next frame runs the new order";
+}
+
+TEST(Time, ClocksStayExactOverManyFramesAndLongOnes) {
+  struct Case {
+    double frame;
+    int frames;
+    double expected;
+  };
+  const Case cases[] = {{1.0 / 60, 120, 2.0},
+                        {1.0 / 50, 100, 2.0},
+                        {0.1, 20, 2.0},
+                        {1.0 / 3, 6, 2.0},
+                        {1.0 / 30, 60, 2.0}};
+  for (const auto& c : cases) {
+    World world;
+    for (int i = 0; i < c.frames; ++i) world.step(c.frame);
+    EXPECT_EQ(world.time().timeSinceLevelLoad, c.expected) << c.frames << " frames of " << c.frame;
+    EXPECT_EQ(world.time().time, c.expected) << c.frames << " frames of " << c.frame;
+    EXPECT_EQ(world.time().fixedTime, c.expected) << "fixed steps of 0.02 s meet the frame clock";
+  }
+  World world;
+  world.step(1.0);  // one long frame is clamped to 1/3 s of scaled time
+  EXPECT_EQ(world.time().unscaledTime, 1.0);
+  EXPECT_NEAR(world.time().time, 1.0 / 3, 1e-7);
 }
 
 TEST(Lifecycle, DeactivationDisablesSubtreeAndQueriesRespectActiveFlag) {
