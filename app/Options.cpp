@@ -80,6 +80,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       if (!value(out.song)) return false;
     } else if (a == "--event") {
       if (!value(out.event)) return false;
+    } else if (a == "--remote-config") {
+      if (!value(out.remoteConfigUrl)) return false;
+    } else if (a == "--custom-song") {
+      if (!value(out.customSong)) return false;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
       return true;
@@ -129,6 +133,8 @@ std::string usage() {
          "  --difficulty easy|normal|hard\n"
          "  --song ID               a song of the mode's list\n"
          "  --event ID              the event for --mode event\n"
+         "  --remote-config URL     fetch the remote configuration from URL\n"
+         "  --custom-song FILE      analyse an audio file and play it\n"
          "  --help                  print this and exit";
 }
 

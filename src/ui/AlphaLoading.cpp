@@ -6,14 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Services.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/Fields.h"
-#include "engine/serialize/Template.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/data/DataHooks.h"
+#include "src/ui/UiTemplates.h"
 
 namespace game {
 
@@ -21,12 +20,7 @@ namespace {
 
 // The template, or a bare overlay object when the content lacks it, so callers never crash.
 AlphaLoading* makeOverlay(engine::World& world) {
-  engine::GameObject* root = nullptr;
-  auto* services = world.findSystem<engine::Services>();
-  if (services != nullptr && services->resources) {
-    if (auto overlay = services->resources->load<engine::Template>(AlphaLoading::kTemplate))
-      root = overlay->instantiate(world);
-  }
+  engine::GameObject* root = InstantiateTemplate(world, AlphaLoading::kTemplate);
   AlphaLoading* loading = root != nullptr ? root->getComponent<AlphaLoading>() : nullptr;
   if (loading == nullptr) {
     engine::logError(
@@ -114,11 +108,7 @@ void AlphaLoading::FinishLoading() {
 }
 
 void AlphaLoading::UpdateFakeProgress() {
-  if (percent <= 98) {
-    const int step = progressSteps[static_cast<size_t>(
-        world().random().range(0, static_cast<int>(progressSteps.size())))];
-    percent = std::min(percent + step, 99);
-  }
+  percent = AdvanceFakePercent(percent, progressSteps, world().random());
   if (!isCustomText) writePercent();
   elapsed += time().deltaTime;
   if (elapsed > static_cast<float>(maxTimeDestroy)) FinishLoading();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "src/ui/UiTemplates.h"
 
 namespace engine {
 class Image;
@@ -27,7 +27,7 @@ class AlphaLoading : public engine::Component {
   engine::Ref<engine::Image> bg;
   int percent = 0;
   std::string percentSuffix = "%";
-  std::array<int, 18> progressSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
+  ProgressSteps progressSteps = kProgressSteps;
   float elapsed = 0;
   bool isCustomText = false;
 

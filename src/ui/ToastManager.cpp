@@ -1,11 +1,9 @@
 #include "src/ui/ToastManager.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/runtime/Services.h"
-#include "engine/serialize/Template.h"
 #include "src/ui/Toast.h"
+#include "src/ui/UiTemplates.h"
 
 namespace game {
 
@@ -37,14 +35,7 @@ void ToastManager::showToast(const std::string& text, bool, std::function<void()
 void ToastManager::backToCache(engine::GameObject* obj) { toastCache.Release(obj); }
 
 engine::GameObject* ToastManager::CreateToastObject() {
-  auto* services = engine::Services::current();
-  std::shared_ptr<engine::Template> made;
-  if (services != nullptr && services->resources)
-    made = services->resources->load<engine::Template>(kTemplate);
-  engine::GameObject* object = made ? made->instantiate(world()) : nullptr;
-  if (object == nullptr)
-    engine::logError("Toast template {} is missing; no toast shown", kTemplate);
-  return object;
+  return InstantiateTemplate(world(), kTemplate);
 }
 
 }  // namespace game

@@ -60,7 +60,6 @@ TEST(CommandLine, UnknownOptionsAndBadValuesPrintWhyAndExitTwo) {
         Case{"--song=nang-som", "unknown option '--song=nang-som'"},
         Case{"--frames many", "--frames needs a whole number"},
         Case{"--headless --frames 1 --song nosuch", "valid ids: tutorial"},
-        Case{"--headless --frames 1 --mode free --song rung-truc", "week pack"},
         Case{"--headless --frames 1 --mode event", "cannot be played here"},
         Case{"--headless --frames 1 --screenshot /no/such/folder/x.png", "does not exist"}}) {
     const Outcome r = run(c.args);
@@ -73,7 +72,8 @@ TEST(CommandLine, AScreenshotThatCannotBeWrittenFails) {
   const testsupport::TestFolder folder;
   // A folder where the file should be: the write fails after the run.
   std::filesystem::create_directories(folder.path() / "shot.png");
-  const Outcome r = run("--headless --frames 2 --screenshot " + (folder.path() / "shot.png").string());
+  const Outcome r =
+      run("--headless --frames 2 --screenshot " + (folder.path() / "shot.png").string());
   EXPECT_NE(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("could not be written"), std::string::npos) << r.err;
 }

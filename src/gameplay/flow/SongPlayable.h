@@ -8,7 +8,7 @@
 namespace game {
 
 // Why `song` cannot be played here, for the place where it is chosen to refuse it with that
-// reason; empty when its stage can be loaded (built in, or in a week pack that is loaded).
+// reason; empty when its stage can be had (built in, or coming with its week pack).
 std::string WhyNotPlayable(engine::World& world, const Song& song);
 
 }  // namespace game

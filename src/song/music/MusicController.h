@@ -40,7 +40,8 @@ class MusicController : public BPMTick {
   std::int32_t musicBeatIndex = 0;
   std::int32_t preStartBeatIndex = 0;
 
-  // The tempo of an analysed custom song's first beat, when the current run carries one.
+  // The tempo of an analysed custom song's first beat, when the current run carries one; by
+  // default read from the run's custom song (none without beats: the chart's tempo stays).
   std::function<std::optional<float>()> customSongTempo;
 
   void fields(engine::Fields& f) override;

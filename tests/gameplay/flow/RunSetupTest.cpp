@@ -106,8 +106,6 @@ TEST(RunOptions, RefuseARunThatCannotBePlayedHere) {
   };
   for (const Case& c : {
            Case{{"--mode", "free", "--song", "no-such-song"}, "valid ids: tutorial nang-som"},
-           Case{{"--mode", "free", "--song", "rung-truc"}, "week pack 'week4pack'"},
-           Case{{"--mode", "story", "--song", "suong-mu"}, "week pack 'week4pack'"},
            Case{{"--mode", "event"}, "'den-long' cannot be played here: it has no stage"},
            Case{{"--mode", "event", "--event", "NoSuchEvent"}, "'NoSuchEvent' cannot be loaded"},
        }) {
