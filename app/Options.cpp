@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/screen/Screen.h"
 
@@ -83,21 +85,57 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     } else if (a == "--custom-song") {
       if (!value(out.customSong)) return false;
     } else if (a == "--help" || a == "-h") {
-      error = usage();
-      return false;
+      out.help = true;
+      return true;
     } else {
-      out.extra.push_back(a);
+      error = "unknown option '" + a + "'\n" + usage();
+      return false;
     }
   }
   return true;
 }
 
+bool screenshotFolderExists(const Options& options, std::string& error) {
+  if (options.screenshot.empty()) return true;
+  const std::filesystem::path folder = std::filesystem::path(options.screenshot).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+  error = "--screenshot: the folder '" + folder.string() + "' does not exist";
+  return false;
+}
+
+bool displayReachable(const Options& options, std::string& error) {
+  if (options.headless || options.checkContent) return true;
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER")) return true;
+  error =
+      "No display to open a window on. Run without a window with --headless (add --screenshot "
+      "FILE to see a frame), or in a virtual display: xvfb-run -a rhythm ...";
+  return false;
+}
+
 std::string usage() {
-  return "usage: rhythm [--headless] [--frames N] [--scene NAME] [--data-dir DIR] "
-         "[--screenshot FILE] [--console] [--screen WxH] [--safe-area x,y,w,h] "
-         "[--render-every N] [--mode free|story|event] [--difficulty easy|normal|hard] "
-         "[--song ID] [--event ID] [--check-content] [--remote-config URL]"
-         " [--custom-song AUDIO_FILE]";
+  return "usage: rhythm [options]\n"
+         "  --headless              run without a window (offscreen, fixed 60 Hz clock)\n"
+         "  --frames N              stop after N frames\n"
+         "  --scene NAME            start at this scene instead of the loading screen\n"
+         "  --data-dir DIR          keep progress and settings in DIR\n"
+         "  --screenshot FILE       write the last frame to FILE as PNG\n"
+         "  --console               read debug-console commands from standard input\n"
+         "  --check-content         check the content folder and exit\n"
+         "  --screen WxH            screen size in pixels (default 540x960)\n"
+         "  --safe-area x,y,w,h     safe area in pixels\n"
+         "  --render-every N        headless: draw every Nth frame\n"
+         "  --mode free|story|event the run the play scene starts\n"
+         "  --difficulty easy|normal|hard\n"
+         "  --song ID               a song of the mode's list\n"
+         "  --event ID              the event for --mode event\n"
+         "  --remote-config URL     fetch the remote configuration from URL\n"
+         "  --custom-song FILE      analyse an audio file and play it\n"
+         "  --help                  print this and exit";
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "src/data/LevelController.h"
 #include "src/data/SongData.h"
 #include "src/data/SongIdCheck.h"
+#include "src/gameplay/flow/SongPlayable.h"
 
 namespace app {
 
@@ -55,33 +56,38 @@ bool wantsRun(const Options& options, const std::string& scene) {
          !options.song.empty() || !options.event.empty();
 }
 
-void startRun(engine::World& world, const Options& options) {
+bool startRun(engine::World& world, const Options& options, std::string& error) {
   game::LevelController* run = game::LevelController::ins.get();
   if (run == nullptr) run = makeRun(world);
   if (run == nullptr) {
-    engine::logError("The current run could not be made; the play scene has no song");
-    return;
+    error = "The current run could not be made; the play scene has no song";
+    return false;
   }
   run->gameDifficultMode = difficultyOf(options.difficulty);
 
   game::GameMode mode = game::GameMode::StoryMode;
   if (options.mode == "free") mode = game::GameMode::FreePlay;
   if (options.mode == "event") {
-    if (enterEvent(world, *run, options.event))
-      mode = game::GameMode::EventMode;
-    else
-      engine::logWarning("Starting a story run instead of the event");
+    if (!enterEvent(world, *run, options.event)) {
+      error = "Event '" + (options.event.empty() ? std::string(kDefaultEvent) : options.event) +
+              "' cannot be loaded";
+      return false;
+    }
+    mode = game::GameMode::EventMode;
   }
   if (run->listSong.empty()) {
-    engine::logError("The song list is empty; the play scene has no song");
-    return;
+    error = "The song list is empty; the play scene has no song";
+    return false;
   }
 
   int songIndex = -1;
   if (!options.song.empty()) {
     songIndex = run->indexOfSong(options.song);
-    if (songIndex < 0)
-      engine::logError("Song '{}' is not in the song list; playing the first song", options.song);
+    if (songIndex < 0) {
+      error = "Song '" + options.song + "' is not in the song list; valid ids:";
+      for (const auto& song : run->listSong) error += " " + song->id;
+      return false;
+    }
   }
   // A story or event run starts with the first song of the song's week.
   if (songIndex >= 0 && mode != game::GameMode::FreePlay)
@@ -92,8 +98,17 @@ void startRun(engine::World& world, const Options& options) {
   if (songIndex >= 0) run->currentSongId = songIndex;
 
   const auto song = run->GetCurrentSong();
+  if (!song) {
+    error = "The run has no song to play";
+    return false;
+  }
+  if (const std::string why = game::WhyNotPlayable(world, *song); !why.empty()) {
+    error = "Song '" + song->id + "' cannot be played here: " + why;
+    return false;
+  }
   engine::logInfo("Run: mode {}, difficulty {}, song {}", static_cast<int>(run->gameMode),
-                  static_cast<int>(run->gameDifficultMode), song ? song->id : "none");
+                  static_cast<int>(run->gameDifficultMode), song->id);
+  return true;
 }
 
 }  // namespace app

@@ -11,8 +11,9 @@ namespace app {
 bool wantsRun(const Options& options, const std::string& scene);
 
 // Makes the persistent current run when none exists and starts a run from the command line's
-// mode, difficulty and song, before the first scene loads. A song that is not in the mode's
-// catalogue is logged and the mode's first song is played.
-void startRun(engine::World& world, const Options& options);
+// mode, difficulty and song, before the first scene loads. False, with the reason in `error`,
+// when the run cannot be played: a song that is not in the mode's list (the reason names the
+// valid ids), an event that cannot be loaded, or a song whose stage is not here.
+bool startRun(engine::World& world, const Options& options, std::string& error);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/Options.h"
 #include "app/RunSetup.h"
 #include "app/SongEntry.h"
+#include "app/StoreWarning.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "src/devtools/ConsoleOverlay.h"
@@ -20,6 +21,14 @@ int main(int argc, char** argv) {
   app::Options options;
   std::string error;
   if (!app::parseOptions(args, options, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s\n", app::usage().c_str());
+    return 0;
+  }
+  if (!app::screenshotFolderExists(options, error) || !app::displayReachable(options, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
@@ -38,16 +47,24 @@ int main(int argc, char** argv) {
   engine::Engine engine(engineOptions);
   engine::World& world = engine.world();
   app::setUpGame(engine);
+  app::warnWhenProgressIsNotKept(engine);
 
   // A player's start: the first loading screen, which goes on to "Main".
   const std::string scene = options.scene.empty() ? "Loading" : options.scene;
   if (!options.customSong.empty()) {
     app::Options run = options;
     run.mode = "free";
-    app::startRun(world, run);
+    if (!app::startRun(world, run, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
     if (!app::enterCustomSong(world, options.customSong)) return 1;
   } else {
-    if (app::wantsRun(options, scene)) app::startRun(world, options);
+    if (app::wantsRun(options, scene) && !app::startRun(world, options, error)) {
+      engine::logError("{}", error);
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
     const bool waitsForPack = scene == "Game" && app::enterThroughPack(world);
     if (!waitsForPack && !world.scenes().loadSceneNow(scene)) {
       engine::logError("Scene '{}' could not be started", scene);
@@ -79,9 +96,13 @@ int main(int argc, char** argv) {
     ++frames;
   }
   console.reset();
-  if (!options.screenshot.empty()) engine.saveScreenshot(options.screenshot);
+  const bool shot = options.screenshot.empty() || engine.saveScreenshot(options.screenshot);
   engine.shutdown();
   engine::logInfo("frames run: {}", frames);
   std::printf("frames run: %ld\n", frames);
+  if (!shot) {
+    std::fprintf(stderr, "The screenshot %s could not be written\n", options.screenshot.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -272,10 +272,8 @@ void Preferences::deleteAll() {
 
 bool Preferences::save() {
   if (!hasUnsavedChanges()) return true;
-  if (!db_) {
-    logWarning("Preferences not saved: the store runs in memory only");
-    return false;
-  }
+  // A store without a file said so once when it opened; every save would only repeat it.
+  if (!db_) return false;
   sqlite3* db = db_.get();
   auto fail = [&](std::string_view step, int code) {
     logError("Preferences not saved ({} failed: {}); the changes stay pending", step,

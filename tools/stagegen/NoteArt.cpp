@@ -40,6 +40,13 @@ Canvas drawNoteHead(int lane) {
   return arrow(lane, fill, mix(fill, Rgba{255, 255, 255, 255}, 0.45f), 1.0f);
 }
 
+Canvas drawOpponentNoteHead(int lane) {
+  // Dark and see-through with a dim core of the lane's colour: the same arrow, plainly not the
+  // player's to tap.
+  const Rgba core = shade(laneColour(lane), 0.6f);
+  return arrow(lane, Rgba{38, 32, 58, 150}, Rgba{core.r, core.g, core.b, 170}, 0.9f);
+}
+
 Canvas drawReceptor(int lane, ReceptorState state) {
   const Rgba colour = laneColour(lane);
   switch (state) {
@@ -53,10 +60,11 @@ Canvas drawReceptor(int lane, ReceptorState state) {
   return arrow(lane, colour, colour, 1.0f);
 }
 
-Canvas drawNoteBody(int lane) {
+Canvas drawNoteBody(int lane, bool opponent) {
   Canvas c(kBodyWidth, kBodyHeight);
-  const Rgba fill = shade(laneColour(lane), 0.9f);
-  c.fillRect(3, 0, kBodyWidth - 6, kBodyHeight, Rgba{fill.r, fill.g, fill.b, 220});
+  const Rgba fill = shade(laneColour(lane), opponent ? 0.45f : 0.9f);
+  c.fillRect(3, 0, kBodyWidth - 6, kBodyHeight,
+             Rgba{fill.r, fill.g, fill.b, static_cast<uint8_t>(opponent ? 140 : 220)});
   c.fillRect(kBodyWidth / 2 - 2, 0, 4, kBodyHeight, Rgba{255, 255, 255, 110});
   c.fillRect(1, 0, 2, kBodyHeight, kInk);
   c.fillRect(kBodyWidth - 3, 0, 2, kBodyHeight, kInk);

@@ -16,10 +16,12 @@ enum class ReceptorState { Idle, Pressed, Glow };
 
 // A note head: an arrow pointing the lane's way.
 Canvas drawNoteHead(int lane);
+// An opponent's note head: the lane's arrow, dark and dimmed.
+Canvas drawOpponentNoteHead(int lane);
 // A lane receptor of the tap line in one of its three looks.
 Canvas drawReceptor(int lane, ReceptorState state);
 // A long note's body: one unit tall, stretched by the note's length.
-Canvas drawNoteBody(int lane);
+Canvas drawNoteBody(int lane, bool opponent = false);
 // The body's end cap, rounded at the bottom (the template flips it onto the top of the body).
 Canvas drawNoteCap(int lane);
 

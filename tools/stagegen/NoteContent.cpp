@@ -47,11 +47,11 @@ Json boxBase(const std::string& folder, const std::string& root, bool isLong) {
   Json box;
   box["type"] = "BoxBase";
   box["iconSpriteList"] = spriteList(folder, "head");
-  box["iconSpriteListOpponent"] = spriteList(folder, "head");
+  box["iconSpriteListOpponent"] = spriteList(folder, "op-head");
   box["icon"] = "@" + root + "/Head#SpriteRenderer";
   if (!isLong) return box;
   box["lineSpriteList"] = spriteList(folder, "body");
-  box["lineSpriteListOpponent"] = spriteList(folder, "body");
+  box["lineSpriteListOpponent"] = spriteList(folder, "op-body");
   box["lineEndSpriteList"] = spriteList(folder, "cap");
   box["lineEndSpriteListOpponent"] = spriteList(folder, "cap");
   box["lineObj"] = "@" + root + "/Line";
@@ -99,6 +99,8 @@ void writeNoteSkin(ContentWriter& out, const std::string& id) {
   const float receptorPpu = kNoteSize / (kHeadUnits * kNoteScale);
   const float bodyPpu = kBodyWidth / kBodyUnitsWide;
   for (int i = 0; i < 4; ++i) packer.add(lane("head", i), drawNoteHead(i), 0.5, 0.5, headPpu);
+  for (int i = 0; i < 4; ++i)
+    packer.add(lane("op-head", i), drawOpponentNoteHead(i), 0.5, 0.5, headPpu);
   for (int i = 0; i < 4; ++i) {
     packer.add(lane("receptor-idle", i), drawReceptor(i, ReceptorState::Idle), 0.5, 0.5,
                receptorPpu);
@@ -108,6 +110,8 @@ void writeNoteSkin(ContentWriter& out, const std::string& id) {
                receptorPpu);
   }
   for (int i = 0; i < 4; ++i) packer.add(lane("body", i), drawNoteBody(i), 0.5, 0.0, bodyPpu);
+  for (int i = 0; i < 4; ++i)
+    packer.add(lane("op-body", i), drawNoteBody(i, true), 0.5, 0.0, bodyPpu);
   for (int i = 0; i < 4; ++i) packer.add(lane("cap", i), drawNoteCap(i), 0.5, 0.0, bodyPpu);
   out.sheet(folder, "sheet", packer);
 

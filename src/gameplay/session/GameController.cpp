@@ -14,6 +14,7 @@
 #include "engine/serialize/Fields.h"
 #include "engine/tween/TweenSystem.h"
 #include "src/audio/AudioManager2.h"
+#include "src/data/DataHooks.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
 #include "src/data/LevelController.h"
@@ -55,6 +56,10 @@ void GameController::awake() {
   THIS = this;
   world().time().targetFrameRate = 60;
   if (GameStatic* hub = GameStatic::ins.get()) hub->gameController = this;
+  // The console's level commands reload the play scene through this session.
+  world().system<DataHooks>().reloadPlayScene = [] {
+    if (GameController* session = THIS.get()) session->ReloadScene();
+  };
   // The board moves before the notes check themselves against the lines in the same frame.
   world().setUpdatePriority<GameController>(-10);
   hits_.reserve(16);
@@ -188,6 +193,7 @@ void GameController::onApplicationPause(bool paused) {
 }
 
 void GameController::onDestroy() {
+  if (THIS.get() == this) world().system<DataHooks>().reloadPlayScene = nullptr;
   world().system<engine::TweenSystem>().killTweensOf(*this);
   if (musicController) musicController->Dispose();
 }

@@ -18,6 +18,7 @@
 #include "src/gameplay/flow/StageWiring.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/gameplay/stage/NoteThemeData.h"
+#include "src/ui/ToastManager.h"
 
 namespace game {
 
@@ -264,6 +265,12 @@ void fitCamera(GameController& c) {
   c.FitToCamera(oldSize, camera->orthographicSize);
 }
 
+// Without its stage the song cannot be played: the player is told, not left on a black screen.
+void tellSongCannotBePlayed() {
+  if (ToastManager* toasts = ToastManager::Instance())
+    toasts->showToast("Bài hát này chưa chơi được: thiếu sân khấu của bài");
+}
+
 }  // namespace
 
 engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
@@ -279,12 +286,14 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
   // 2. The stage; without a background the scene's own is used.
   engine::Ref<MapData> songMap;
   if (background && !createStage(*this, *song, choice, songMap)) {
+    tellSongCannotBePlayed();
     GoToHome();
     co_return;
   }
   if (!mapData) {
     engine::logError("No stage for song {}", song->id);
     if (songMap) world().destroy(&songMap->gameObject());
+    tellSongCannotBePlayed();
     GoToHome();
     co_return;
   }

@@ -188,7 +188,7 @@ class PlayScene {
     app::Options parsed;
     std::string error;
     EXPECT_TRUE(app::parseOptions(args, parsed, error)) << error;
-    app::startRun(world(), parsed);
+    EXPECT_TRUE(app::startRun(world(), parsed, error)) << error;
     EXPECT_TRUE(world().scenes().loadSceneNow("Game"));
     controller = GameController::THIS.get();
     EXPECT_NE(controller, nullptr);
@@ -258,6 +258,7 @@ class PlayScene {
   bool press(const std::string& path) { return press(world().find(path)); }
 
   std::filesystem::path dataFolder() { return engine_.services().files.dataFolder(); }
+  engine::DebugConsole& console() { return engine_.services().console; }
   // The status of the newest analytics progression event; empty when none was sent.
   std::string lastProgressionStatus() {
     std::string status;

@@ -76,6 +76,43 @@ TEST(PlaySceneEndToEnd, ContinueOnAWonSongStoresItsHighScoreAndPlaysTheNextSong)
   EXPECT_EQ(LevelController::ins->currentScore, won) << "the score is added once";
 }
 
+TEST(PlaySceneEndToEnd, TheConsolesLevelCommandsReloadThePlayScene) {
+  PlayScene play({"--scene", "Game"});
+  ASSERT_TRUE(play.until([&] { return play.c().isStageLoaded; }, 5));
+  const struct {
+    const char* command;
+    const char* song;
+  } steps[] = {{"nl", "nang-som"}, {"cli pho-dem", "pho-dem"}, {"cl 0", "tutorial"}};
+  for (const auto& step : steps) {
+    engine::LogCapture log;
+    const engine::Ref<GameController> before = GameController::THIS;
+    ASSERT_TRUE(play.console().execute(step.command)) << step.command;
+    EXPECT_FALSE(log.contains("No play scene to reload")) << step.command;
+    ASSERT_TRUE(play.until(
+        [&] { return !before && GameController::THIS && !GameController::THIS->songID.empty(); },
+        3))
+        << step.command;
+    EXPECT_EQ(GameController::THIS->songID, step.song) << step.command;
+  }
+}
+
+TEST(PlaySceneEndToEnd, TheHudTopLineFitsItsBoxForLongSongNames) {
+  PlayScene play({"--scene", "Game"});
+  GameController& c = play.c();
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
+  const auto song = LevelController::ins->GetCurrentSong();
+  song->singer = "Dàn Hợp Xướng Thành Phố";
+  song->songName = "Những Giai Điệu Mùa Xuân Trên Đồi Cao";
+  c.gameUI->UpdateScoreInfo();
+  engine::Text& line = *c.gameUI->textInfo;
+  engine::Renderer* renderer = engine::RenderSystem::of(play.world()).renderer();
+  ASSERT_NE(renderer, nullptr);
+  const engine::Rect box = line.screenRect();
+  const engine::TextLayout& laid = line.layout(renderer->text(), {box.width, box.height});
+  EXPECT_TRUE(laid.fits) << laid.lineCount << " lines at size " << laid.fontSize;
+  EXPECT_EQ(laid.lineCount, 2) << "the song line and the score line";
+}
+
 TEST(PlaySceneEndToEnd, TheSongsBeatReachesNoSessionThatIsGone) {
   PlayScene play({"--scene", "Game"});
   GameController& c = play.c();

@@ -35,7 +35,7 @@ TEST_P(RunSetupTest, StartsTheRunThePlaySceneWillPlay) {
   std::string error;
   ASSERT_TRUE(app::parseOptions(p.args, options, error)) << error;
   ASSERT_TRUE(app::wantsRun(options, options.scene.empty() ? "Sample" : options.scene));
-  app::startRun(flow.world(), options);
+  ASSERT_TRUE(app::startRun(flow.world(), options, error)) << error;
   LevelController* run = LevelController::ins.get();
   ASSERT_NE(run, nullptr);
   EXPECT_EQ(run->gameMode, p.mode);
@@ -49,53 +49,72 @@ TEST_P(RunSetupTest, StartsTheRunThePlaySceneWillPlay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLine, RunSetupTest,
-    ::testing::Values(RunCase{"PlaySceneAlone",
-                              {"--scene", "Game"},
-                              GameMode::StoryMode,
-                              DifficultMode::normal,
-                              "tutorial",
-                              ""},
-                      RunCase{"FreePlaySong",
-                              {"--mode", "free", "--song", "pho-dem", "--difficulty", "hard"},
-                              GameMode::FreePlay,
-                              DifficultMode::hard,
-                              "pho-dem",
-                              ""},
-                      RunCase{"StorySongOfLaterWeek",
-                              {"--mode", "story", "--song", "mua-ngau-hung"},
-                              GameMode::StoryMode,
-                              DifficultMode::normal,
-                              "mua-ngau-hung",
-                              ""},
-                      RunCase{"Event",
-                              {"--mode", "event", "--difficulty", "easy"},
-                              GameMode::EventMode,
-                              DifficultMode::easy,
-                              "den-long",
-                              ""},
-                      RunCase{"UnknownSong",
-                              {"--mode", "free", "--song", "no-such-song"},
-                              GameMode::FreePlay,
-                              DifficultMode::normal,
-                              "tutorial",
-                              "Song 'no-such-song' is not in the song list"},
-                      RunCase{"UnknownEvent",
-                              {"--mode", "event", "--event", "NoSuchEvent"},
-                              GameMode::StoryMode,
-                              DifficultMode::normal,
-                              "tutorial",
-                              "Event catalogue events/NoSuchEvent is missing"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CommandLine, RunSetupTest,
+                         ::testing::Values(RunCase{"PlaySceneAlone",
+                                                   {"--scene", "Game"},
+                                                   GameMode::StoryMode,
+                                                   DifficultMode::normal,
+                                                   "tutorial",
+                                                   ""},
+                                           RunCase{"FreePlaySong",
+                                                   {"--mode", "free", "--song", "pho-dem",
+                                                    "--difficulty", "hard"},
+                                                   GameMode::FreePlay,
+                                                   DifficultMode::hard,
+                                                   "pho-dem",
+                                                   ""},
+                                           RunCase{"StorySongOfLaterWeek",
+                                                   {"--mode", "story", "--song", "mua-ngau-hung"},
+                                                   GameMode::StoryMode,
+                                                   DifficultMode::normal,
+                                                   "mua-ngau-hung",
+                                                   ""},
+                                           RunCase{"StorySongsWeekFirst",
+                                                   {"--song", "pho-dem", "--difficulty", "easy"},
+                                                   GameMode::StoryMode,
+                                                   DifficultMode::easy,
+                                                   "pho-dem",
+                                                   ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RunOptions, RefuseValuesOutsideTheirLists) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--mode", "arcade"}, {"--difficulty", "insane"}, {"--song"}, {"--mode"}}) {
+TEST(RunOptions, RefuseValuesOutsideTheirListsAndUnknownOptions) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--mode", "arcade"},
+                                             {"--difficulty", "insane"},
+                                             {"--song"},
+                                             {"--mode"},
+                                             {"--bogus"},
+                                             {"--fullscreen"},
+                                             {"--song=nang-som"},
+                                             {"--headless", "extra"}}) {
     app::Options options;
     std::string error;
-    EXPECT_FALSE(app::parseOptions(args, options, error)) << args.front();
-    EXPECT_NE(error.find(args.front()), std::string::npos) << error;
+    EXPECT_FALSE(app::parseOptions(args, options, error)) << args.back();
+    EXPECT_NE(error.find(args.back()), std::string::npos) << error;
+  }
+  app::Options options;
+  std::string error;
+  ASSERT_TRUE(app::parseOptions({"--help", "--bogus"}, options, error)) << "help wins";
+  EXPECT_TRUE(options.help);
+}
+
+// A run that cannot be played is refused where the command line chooses it, with the reason.
+TEST(RunOptions, RefuseARunThatCannotBePlayedHere) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  for (const Case& c : {
+           Case{{"--mode", "free", "--song", "no-such-song"}, "valid ids: tutorial nang-som"},
+           Case{{"--mode", "event"}, "'den-long' cannot be played here: it has no stage"},
+           Case{{"--mode", "event", "--event", "NoSuchEvent"}, "'NoSuchEvent' cannot be loaded"},
+       }) {
+    FlowWorld flow;
+    app::Options options;
+    std::string error;
+    ASSERT_TRUE(app::parseOptions(c.args, options, error)) << error;
+    EXPECT_FALSE(app::startRun(flow.world(), options, error)) << c.args.back();
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
 }
 

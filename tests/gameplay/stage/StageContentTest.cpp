@@ -207,6 +207,13 @@ TEST_F(StageContent, TheNoteSkinHasATapLineAndBothNoteTemplates) {
       for (const auto& s : *list) EXPECT_TRUE(s);
     }
     EXPECT_TRUE(box->icon);
+    // The opponent's heads are their own picture, so the board tells whose a note is.
+    for (size_t lane = 0; lane < 4; ++lane) {
+      const engine::Sprite& mine = *box->iconSpriteList[lane];
+      const engine::Sprite& theirs = *box->iconSpriteListOpponent[lane];
+      EXPECT_FALSE(mine.texture == theirs.texture && mine.rect == theirs.rect)
+          << "lane " << lane << " of the " << (isLong ? "long" : "short") << " note";
+    }
     if (!isLong) continue;
     for (const auto* list : {&box->lineSpriteList, &box->lineSpriteListOpponent,
                              &box->lineEndSpriteList, &box->lineEndSpriteListOpponent})
