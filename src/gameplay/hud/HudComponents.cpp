@@ -8,6 +8,7 @@
 #include "src/gameplay/hud/ReplayGame.h"
 #include "src/gameplay/hud/TimeCountDown.h"
 #include "src/gameplay/hud/ZemboGameResult.h"
+#include "src/gameplay/session/GameController.h"
 
 namespace game {
 
@@ -30,6 +31,9 @@ void registerHudActions(engine::UiActions& actions) {
   actions.add<GameUI>("ShowAdsRewardToRevival", &GameUI::ShowAdsRewardToRevival);
   actions.add<ReplayGame>("Skip", &ReplayGame::Skip);
   actions.add<MusicTimeBar>("OnBtnSkipTimeClick", &MusicTimeBar::OnBtnSkipTimeClick);
+  // The result screen's continue button and the end animation's skip button.
+  actions.add<GameController>("NextLevel", &GameController::NextLevel);
+  actions.add<GameController>("SkipAnimation", &GameController::SkipAnimation);
 }
 
 }  // namespace game
