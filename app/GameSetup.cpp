@@ -7,12 +7,14 @@
 #include "src/data/DataComponents.h"
 #include "src/data/SongData.h"
 #include "src/devtools/DevtoolsComponents.h"
+#include "src/data/packs/MobileDataPrompt.h"
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/menus/MenuComponents.h"
 #include "src/online/AdsManager.h"
 #include "src/online/BackendRegistration.h"
+#include "src/online/RemoteConfig.h"
 #include "src/song/SongComponents.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ScreenFlowRegistration.h"
@@ -34,10 +36,12 @@ void setUpGame(engine::Engine& engine) {
   game::registerHudActions(engine::UiActions::of(world));
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
+  game::registerRemoteConfig(registry, world);
   game::registerDevtoolsComponents(registry);
   game::registerBackendServices(world);
   game::registerAlphaLoading(world);
   game::registerScreenFlow(world);
+  game::registerPackComponents(registry, world);
   game::registerUiKitComponents(registry, engine::UiActions::of(world));
   game::registerMenuComponents(registry, engine::UiActions::of(world));
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());

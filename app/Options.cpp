@@ -78,6 +78,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       if (!value(out.song)) return false;
     } else if (a == "--event") {
       if (!value(out.event)) return false;
+    } else if (a == "--remote-config") {
+      if (!value(out.remoteConfigUrl)) return false;
+    } else if (a == "--custom-song") {
+      if (!value(out.customSong)) return false;
     } else if (a == "--help" || a == "-h") {
       error = usage();
       return false;
@@ -92,7 +96,8 @@ std::string usage() {
   return "usage: rhythm [--headless] [--frames N] [--scene NAME] [--data-dir DIR] "
          "[--screenshot FILE] [--console] [--screen WxH] [--safe-area x,y,w,h] "
          "[--render-every N] [--mode free|story|event] [--difficulty easy|normal|hard] "
-         "[--song ID] [--event ID] [--check-content]";
+         "[--song ID] [--event ID] [--check-content] [--remote-config URL]"
+         " [--custom-song AUDIO_FILE]";
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/RunSetup.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"

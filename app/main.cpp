@@ -10,6 +10,7 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/RunSetup.h"
+#include "app/SongEntry.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "src/devtools/ConsoleOverlay.h"
@@ -33,16 +34,25 @@ int main(int argc, char** argv) {
   engineOptions.screenHeight = options.screenHeight;
   engineOptions.safeArea = options.safeArea;
   engineOptions.headlessRenderInterval = options.renderEvery;
+  engineOptions.remoteConfigUrl = options.remoteConfigUrl;
   engine::Engine engine(engineOptions);
   engine::World& world = engine.world();
   app::setUpGame(engine);
 
   // A player's start: the first loading screen, which goes on to "Main".
   const std::string scene = options.scene.empty() ? "Loading" : options.scene;
-  if (app::wantsRun(options, scene)) app::startRun(world, options);
-  if (!world.scenes().loadSceneNow(scene)) {
-    engine::logError("Scene '{}' could not be started", scene);
-    return 1;
+  if (!options.customSong.empty()) {
+    app::Options run = options;
+    run.mode = "free";
+    app::startRun(world, run);
+    if (!app::enterCustomSong(world, options.customSong)) return 1;
+  } else {
+    if (app::wantsRun(options, scene)) app::startRun(world, options);
+    const bool waitsForPack = scene == "Game" && app::enterThroughPack(world);
+    if (!waitsForPack && !world.scenes().loadSceneNow(scene)) {
+      engine::logError("Scene '{}' could not be started", scene);
+      return 1;
+    }
   }
 
   std::unique_ptr<app::ConsoleReader> console;

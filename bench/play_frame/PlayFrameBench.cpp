@@ -24,10 +24,10 @@
 #include "engine/serialize/Template.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
-#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/song/chart/LevelChart.h"
+#include "src/ui/motion/ImageAnimate.h"
 
 namespace {
 

@@ -80,13 +80,12 @@ std::string stripRes(std::string path) {
 
 // [time, x] pairs or {"time": t, key: x} objects.
 bool readTimed(const json& item, const char* key, float& time, const json*& value) {
-  if (item.is_array() && item.size() == 2 && item[0].is_number()) {
-    time = item[0].get<float>();
+  if (item.is_array() && item.size() == 2 && animjson::asFloat(item[0], time)) {
     value = &item[1];
     return true;
   }
-  if (item.is_object() && item.contains("time") && item["time"].is_number() && item.contains(key)) {
-    time = item["time"].get<float>();
+  if (item.is_object() && item.contains("time") && animjson::asFloat(item["time"], time) &&
+      item.contains(key)) {
     value = &item[key];
     return true;
   }
@@ -96,13 +95,11 @@ bool readTimed(const json& item, const char* key, float& time, const json*& valu
 bool readEventArg(const json& item, AnimationEventArg& arg) {
   using Kind = AnimationEventArg::Kind;
   if (auto it = item.find("int"); it != item.end()) {
-    if (!it->is_number()) return false;
+    if (!animjson::asInt(*it, arg.intValue)) return false;
     arg.kind = Kind::Int;
-    arg.intValue = it->get<int>();
   } else if (auto f = item.find("float"); f != item.end()) {
-    if (!f->is_number()) return false;
+    if (!animjson::asFloat(*f, arg.floatValue)) return false;
     arg.kind = Kind::Float;
-    arg.floatValue = f->get<float>();
   } else {
     static constexpr std::pair<const char*, Kind> kTexts[] = {
         {"string", Kind::String}, {"object", Kind::Object}, {"resource", Kind::Resource}};
@@ -139,7 +136,7 @@ bool readAnimationClip(const json& node, const std::string& where, const SpriteL
       float t = 0;
       const json* value = nullptr;
       if (!readTimed(item, "sprite", t, value) || !value->is_string()) {
-        logWarning("Animation clip {}: skipped a sprite frame {}", where, item.dump());
+        logWarning("Animation clip {}: skipped a sprite frame {}", where, animjson::brief(item));
         continue;
       }
       SpriteFrame frame{t, stripRes(value->get<std::string>()), nullptr};
@@ -162,10 +159,12 @@ bool readAnimationClip(const json& node, const std::string& where, const SpriteL
       for (const auto& key : *keys) {
         float t = 0;
         const json* value = nullptr;
-        if (readTimed(key, "value", t, value) && value->is_number())
-          track.keys.push_back({t, value->get<float>()});
+        float keyValue = 0;
+        if (readTimed(key, "value", t, value) && animjson::asFloat(*value, keyValue))
+          track.keys.push_back({t, keyValue});
         else
-          logWarning("Animation clip {}: skipped a key {} of '{}'", where, key.dump(), property);
+          logWarning("Animation clip {}: skipped a key {} of '{}'", where, animjson::brief(key),
+                     property);
       }
       std::stable_sort(track.keys.begin(), track.keys.end(),
                        [](const FloatKey& a, const FloatKey& b) { return a.time < b.time; });
@@ -179,7 +178,7 @@ bool readAnimationClip(const json& node, const std::string& where, const SpriteL
       event.time = animjson::number(item, "time", 0, eventBad);
       event.function = animjson::text(item, "function", "", eventBad);
       if (eventBad || event.function.empty() || !readEventArg(item, event.arg)) {
-        logWarning("Animation clip {}: skipped an event {}", where, item.dump());
+        logWarning("Animation clip {}: skipped an event {}", where, animjson::brief(item));
         continue;
       }
       out.events.push_back(std::move(event));
@@ -196,9 +195,10 @@ bool readAnimationClip(const json& node, const std::string& where, const SpriteL
 
 std::shared_ptr<AnimationClip> parseAnimationClip(std::string_view text, const std::string& name,
                                                   const SpriteLookup& sprites) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    logError("Animation clip '{}' is not valid JSON", name);
+  json doc;
+  std::string error;
+  if (!animjson::parse(text, doc, error)) {
+    logError("Animation clip '{}' is not valid JSON: {}", name, error);
     return nullptr;
   }
   auto clip = std::make_shared<AnimationClip>();

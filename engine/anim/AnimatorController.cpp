@@ -70,7 +70,7 @@ void readParameters(const json& doc, AnimatorController& c) {
     p.name = animjson::text(item, "name", "", itemBad);
     const std::string type = animjson::text(item, "type", "float", itemBad);
     if (itemBad || p.name.empty() || !parameterType(type, p.type)) {
-      logWarning("Animator controller '{}': skipped parameter {}", c.name, item.dump());
+      logWarning("Animator controller '{}': skipped parameter {}", c.name, animjson::brief(item));
       continue;
     }
     if (c.findParameter(p.name) >= 0) {
@@ -78,7 +78,11 @@ void readParameters(const json& doc, AnimatorController& c) {
       continue;
     }
     p.defaultFloat = animjson::number(item, "default", 0, itemBad);
-    p.defaultInt = static_cast<int>(p.defaultFloat);
+    // Out of int range the int default is refused rather than converted (undefined).
+    if (p.defaultFloat > -2147483648.0f && p.defaultFloat < 2147483648.0f)
+      p.defaultInt = static_cast<int>(p.defaultFloat);
+    else if (p.type == AnimatorParameterType::Int)
+      itemBad = true;
     p.defaultBool = p.type != AnimatorParameterType::Trigger &&
                     animjson::boolean(item, "default", false, itemBad);
     if (itemBad) logWarning("Animator controller '{}': default of '{}' ignored", c.name, p.name);
@@ -109,7 +113,7 @@ void readStates(const json& doc, AnimatorController& c) {
     bool itemBad = false;
     s.name = animjson::text(item, "name", "", itemBad);
     if (itemBad || s.name.empty() || c.findState(s.name) >= 0) {
-      logWarning("Animator controller '{}': skipped state {}", c.name, item.dump());
+      logWarning("Animator controller '{}': skipped state {}", c.name, animjson::brief(item));
       continue;
     }
     const std::string clip = animjson::text(item, "clip", "", itemBad);
@@ -172,7 +176,7 @@ void readTransitions(const json& doc, AnimatorController& c) {
     t.canTransitionToSelf = animjson::boolean(item, "canTransitionToSelf", true, itemBad);
     if (itemBad || t.to < 0 || (from != "*" && t.from < 0) ||
         (t.conditions.empty() && !t.hasExitTime)) {
-      logWarning("Animator controller '{}': skipped transition {}", c.name, item.dump());
+      logWarning("Animator controller '{}': skipped transition {}", c.name, animjson::brief(item));
       continue;
     }
     c.transitions.push_back(std::move(t));
@@ -184,9 +188,11 @@ void readTransitions(const json& doc, AnimatorController& c) {
 std::shared_ptr<AnimatorController> AnimatorController::parse(std::string_view text,
                                                               const std::string& name,
                                                               const SpriteLookup& sprites) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    logError("Animator controller '{}' is not a JSON object", name);
+  json doc;
+  std::string error;
+  if (!animjson::parse(text, doc, error) || !doc.is_object()) {
+    logError("Animator controller '{}' is not a JSON object{}", name,
+             error.empty() ? "" : ": " + error);
     return nullptr;
   }
   auto c = std::make_shared<AnimatorController>();

@@ -9,10 +9,12 @@ namespace engine {
 
 std::shared_ptr<VideoClip> VideoClip::parse(std::string_view text, const std::string& name,
                                             const SpriteLookup& sprites) {
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json doc;
+  std::string error;
+  animjson::parse(text, doc, error);
   bool bad = false;
   const float length = animjson::number(doc, "length", -1, bad);
-  if (doc.is_discarded() || !doc.is_object() || bad || length < 0) {
+  if (!doc.is_object() || bad || length < 0) {
     logError("Video clip '{}' needs a JSON object with a length", name);
     return nullptr;
   }

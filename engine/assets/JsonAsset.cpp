@@ -1,13 +1,16 @@
 #include "engine/assets/JsonAsset.h"
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 std::shared_ptr<JsonAsset> JsonAsset::load(const ResourceFile& file) {
-  auto parsed = nlohmann::json::parse(file.text(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    logError("Resource {}{} from {} is not valid JSON", file.path, file.extension, file.source);
+  nlohmann::json parsed;
+  std::string error;
+  if (!parseJson(file.text(), parsed, error)) {
+    logError("Resource {}{} from {} is not valid JSON: {}", file.path, file.extension, file.source,
+             error);
     return nullptr;
   }
   auto asset = std::make_shared<JsonAsset>();

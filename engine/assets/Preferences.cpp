@@ -25,6 +25,43 @@ bool isUnreadableCode(int code) {
          primary == SQLITE_FORMAT || primary == SQLITE_ERROR;
 }
 
+// More keys than the game will ever write; past it a file is not ours to read whole.
+constexpr int kMaxRows = 100'000;
+
+// Why the file is not a store this code wrote, or empty when it is: a plain table of three
+// columns and nothing that runs code on a read or a write (views, triggers, virtual tables).
+std::string foreignSchema(sqlite3* db) {
+  int objects = 0;
+  sql::Statement schema(db, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+  int code = 0;
+  while ((code = schema.step()) == SQLITE_ROW) {
+    if (++objects > 64) return "too many schema objects";
+    auto column = [&](int i) {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), i));
+      return std::string(t == nullptr ? "" : t);
+    };
+    const std::string type = column(0);
+    const std::string table = column(2);
+    if (type == "trigger") return "it holds a trigger";
+    if (type == "view") return "it holds a view";
+    if (type == "table" && column(3).rfind("CREATE TABLE", 0) != 0)
+      return "table " + column(1) + " is not a plain table";
+    if (table != "preferences" && type != "table") return "it holds " + type + " " + column(1);
+  }
+  if (code != SQLITE_DONE) return std::string("schema unreadable: ") + sqlite3_errmsg(db);
+  sql::Statement columns(db, "PRAGMA table_info(preferences)");
+  const char* expected[] = {"key", "type", "value"};
+  int count = 0;
+  while ((code = columns.step()) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1));
+    if (count >= 3 || name == nullptr || std::string_view(name) != expected[count])
+      return "the preferences table has other columns";
+    ++count;
+  }
+  if (code != SQLITE_DONE || count != 3) return "the preferences table has other columns";
+  return {};
+}
+
 std::string dateStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -68,6 +105,9 @@ Preferences::OpenResult Preferences::openDatabase() {
   if (code != SQLITE_OK) return fail("open", code);
   sqlite3_extended_result_codes(db.get(), 1);
   sqlite3_busy_timeout(db.get(), 2000);
+  // A hostile file may carry schema code; do not run any of it (SQLite 3.31 and later).
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
   {
     sql::Statement journal(db.get(), "PRAGMA journal_mode=WAL");
@@ -103,8 +143,22 @@ Preferences::OpenResult Preferences::openDatabase() {
     }
   }
 
-  sql::Statement rows(db.get(), "SELECT key, type, value FROM preferences");
+  if (const std::string foreign = foreignSchema(db.get()); !foreign.empty()) {
+    logError("Preference store {} is not a preference store ({})", file_.string(), foreign);
+    return OpenResult::Unreadable;
+  }
+
+  sql::Statement rows(db.get(), "SELECT key, type, value FROM preferences LIMIT ?");
+  rows.bindInt(1, kMaxRows + 1);
+  int read = 0;
   while ((code = rows.step()) == SQLITE_ROW) {
+    if (++read > kMaxRows) {
+      // Kept in the file; only what was read is in memory, and saves touch changed keys only.
+      logWarning("Preference store {}: more than {} keys; the rest is not read", file_.string(),
+                 kMaxRows);
+      code = SQLITE_DONE;
+      break;
+    }
     sqlite3_stmt* row = rows.get();
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
     std::string key(keyText == nullptr ? "" : keyText,

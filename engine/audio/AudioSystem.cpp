@@ -7,7 +7,7 @@ namespace engine {
 AudioSystem::AudioSystem(bool headless) : mixer_(Mixer::create()) {
   if (!headless) {
     sdl_ = std::make_unique<SdlAudioDevice>(mixer_);
-    if (!sdl_->open()) {
+    if (!sdl_->open(SdlAudioDevice::kSmallestBufferFrames)) {
       logWarning("Falling back to the null audio device");
       sdl_.reset();
     }
@@ -21,8 +21,17 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::update(double unscaledDeltaSeconds) {
-  mixer_->commit();
+  commit();
+  advance(unscaledDeltaSeconds);
+}
+
+void AudioSystem::advance(double unscaledDeltaSeconds) {
   if (null_) null_->advance(unscaledDeltaSeconds);
+}
+
+void AudioSystem::commit() {
+  mixer_->commit();
+  if (sdl_) sdl_->watch();
 }
 
 }  // namespace engine

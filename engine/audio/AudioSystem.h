@@ -24,6 +24,12 @@ class AudioSystem {
   // Once per frame, after the frame's audio calls: publishes them together and, on the
   // null device, mixes the frame's real time.
   void update(double unscaledDeltaSeconds);
+  // The two halves of update, for a frame loop that runs them apart: advance() at the start
+  // of a frame brings the null device's clock to the frame's time, so sources read during the
+  // frame tell where the music is now rather than where it was a frame ago; commit() after
+  // the frame's audio calls publishes them together.
+  void advance(double unscaledDeltaSeconds);
+  void commit();
 
   bool usingNullDevice() const { return !sdl_; }
 

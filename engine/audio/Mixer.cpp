@@ -120,7 +120,7 @@ void Mixer::apply(Command& command, Clock::time_point now) {
   // While interpolating, fold the clock's lead into the position before its rate changes,
   // so a source's time never runs backwards.
   auto rebase = [&] {
-    if (interpolate_ && live.clip) live.position = liveTime(live, now) * live.clip->frequency();
+    if (interpolate_ && live.clip) live.position = mixedPosition(live, now);
     live.anchor = now;
   };
   switch (command.op) {
@@ -144,7 +144,10 @@ void Mixer::apply(Command& command, Clock::time_point now) {
         if (!live.loop && live.position >= static_cast<double>(live.clip->frameCount())) {
           live.position = 0.0;
         }
-        if (!live.playing) live.anchor = now;
+        if (!live.playing) {
+          live.anchor = now;
+          live.runStart = live.position;
+        }
         live.playing = true;
       }
       break;
@@ -153,7 +156,10 @@ void Mixer::apply(Command& command, Clock::time_point now) {
       live.paused = true;
       break;
     case Op::UnPause:
-      if (live.paused) live.anchor = now;
+      if (live.paused) {
+        live.anchor = now;
+        live.runStart = live.position;
+      }
       live.paused = false;
       break;
     case Op::Stop:
@@ -167,6 +173,7 @@ void Mixer::apply(Command& command, Clock::time_point now) {
       if (live.clip) {
         live.position = std::clamp(command.value * live.clip->frequency(), 0.0,
                                    static_cast<double>(live.clip->frameCount()));
+        live.runStart = live.position;
       }
       live.anchor = now;
       break;
@@ -203,6 +210,16 @@ void Mixer::apply(Command& command, Clock::time_point now) {
 
 double Mixer::liveTime(const LiveVoice& live, Clock::time_point now) const {
   if (!live.clip) return 0.0;
+  double position = mixedPosition(live, now);
+  // What the device still holds has not been heard yet.
+  if (outputLatency_ > 0 && live.playing && !live.paused && !live.loop)
+    position =
+        std::max(live.runStart, position - outputLatency_ * live.pitch * live.clip->frequency());
+  return position / live.clip->frequency();
+}
+
+double Mixer::mixedPosition(const LiveVoice& live, Clock::time_point now) const {
+  if (!live.clip) return 0.0;
   double position = live.position;
   if (interpolate_ && live.playing && !live.paused && lastMixFrames_ > 0) {
     const auto start = std::max(lastMix_, live.anchor);
@@ -212,7 +229,7 @@ double Mixer::liveTime(const LiveVoice& live, Clock::time_point now) const {
     const auto count = static_cast<double>(live.clip->frameCount());
     position = live.loop ? std::fmod(position, count) : std::min(position, count);
   }
-  return position / live.clip->frequency();
+  return position;
 }
 
 void Mixer::mix(float* out, int frames) {
@@ -245,6 +262,16 @@ void Mixer::mix(float* out, int frames) {
 void Mixer::setInterpolation(bool enabled) {
   std::lock_guard lock(mutex_);
   interpolate_ = enabled;
+}
+
+void Mixer::setOutputLatency(double seconds) {
+  std::lock_guard lock(mutex_);
+  outputLatency_ = std::max(0.0, seconds);
+}
+
+double Mixer::outputLatency() const {
+  std::lock_guard lock(mutex_);
+  return outputLatency_;
 }
 
 int64_t Mixer::framesMixed() const {

@@ -41,6 +41,11 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
 
   // On a real device times move on between mixes with the monotonic clock.
   void setInterpolation(bool enabled);
+  // Seconds between mixing a sample and hearing it (the output the device still holds). A
+  // playing voice's time is what is heard: the mixed position less this, never before the
+  // point its run started from. Looping voices keep the mixed position.
+  void setOutputLatency(double seconds);
+  double outputLatency() const;
   int64_t framesMixed() const;
   int voicesInUse() const;
 
@@ -88,6 +93,7 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
     bool playing = false;
     bool paused = false;
     Clock::time_point anchor{};  // when the last transport change was published
+    double runStart = 0.0;       // clip frame the current play, resume or seek started at
     std::array<Shot, kMaxOneShots> shots;
     int activeShots = 0;
   };
@@ -109,7 +115,9 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
   void push(Op op, int voice, double value = 0.0, std::shared_ptr<AudioClip> clip = nullptr);
   void apply(Command& command, Clock::time_point now);
   void resetLive(LiveVoice& live);
+  // The heard time in seconds; mixedPosition is in clip frames, with no latency taken off.
   double liveTime(const LiveVoice& live, Clock::time_point now) const;
+  double mixedPosition(const LiveVoice& live, Clock::time_point now) const;
   bool livePlaying(int voice) const;
 
   // Voice operations, main thread only.
@@ -137,6 +145,7 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
   int lastMixFrames_ = 0;
   Clock::time_point lastMix_{};
   bool interpolate_ = false;
+  double outputLatency_ = 0.0;
 
   std::vector<VoiceView> views_;
   std::vector<Command> commands_;

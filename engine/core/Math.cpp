@@ -2,16 +2,16 @@
 
 #include <cstring>
 
+#include "engine/core/Hex.h"
+
 namespace engine {
 
-namespace {
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-}  // namespace
 
 bool parseHtmlColor(const char* text, Color& out) {
   if (text == nullptr) return false;

@@ -65,6 +65,7 @@ void Input::beginFrame() {
   down_.clear();
   up_.clear();
   text_.clear();
+  dropped_.clear();
   mouseDown_ = false;
   mouseUp_ = false;
   for (size_t i = 0; i < sources_.size(); ++i) sources_[i].source(*this);

@@ -60,6 +60,9 @@ class Input : public WorldSystem {
 
   // UTF-8 text typed this frame.
   const std::string& inputString() const { return text_; }
+  // Files dropped on the window this frame (paths as the desktop gave them).
+  void dropFile(std::string path) { dropped_.push_back(std::move(path)); }
+  const std::vector<std::string>& droppedFiles() const { return dropped_; }
 
   // Ages the state and runs the sources; the world does this each frame.
   void beginFrame();
@@ -83,6 +86,7 @@ class Input : public WorldSystem {
   std::vector<Pending> endNextFrame_;
   std::vector<KeyCode> held_, down_, up_;
   std::string text_;
+  std::vector<std::string> dropped_;
   Vector2 mousePosition_;
   bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
 };

@@ -100,6 +100,12 @@ void SdlEventPump::handle(const SDL_Event& event, Input& input) {
     case SDL_TEXTINPUT:
       input.typeText(event.text.text);
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        input.dropFile(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
     default:
       break;
   }

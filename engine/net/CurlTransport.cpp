@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <cctype>
-#include <mutex>
 
 namespace engine {
 
@@ -11,10 +10,10 @@ struct CurlTransport::Transfer {
   uint64_t id = 0;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
-  std::string body;  // libcurl reads the request body from here while sending
+  WebRequest request;  // libcurl reads the address and body from here while sending
   std::string received;
-  size_t cap = 0;
   bool tooLarge = false;
+  std::shared_ptr<Counters> counters;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -27,11 +26,12 @@ namespace {
 size_t onBytes(char* data, size_t size, size_t count, void* user) {
   auto& transfer = *static_cast<CurlTransport::Transfer*>(user);
   const size_t bytes = size * count;
-  if (transfer.received.size() + bytes > transfer.cap) {
+  if (transfer.received.size() + bytes > transfer.request.maxBodyBytes) {
     transfer.tooLarge = true;
     return 0;  // ends the transfer with a write error
   }
   transfer.received.append(data, bytes);
+  transfer.counters->received = static_cast<int64_t>(transfer.received.size());
   return bytes;
 }
 
@@ -56,10 +56,11 @@ WebResponse failure(WebError error, std::string text) {
 }
 
 // curl's own message names the host, which may carry key material; its generic text does not.
-WebResponse finish(CurlTransport::Transfer& transfer, CURLcode code) {
+WebResponse outcome(CurlTransport::Transfer& transfer, CURLcode code) {
   if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-    return failure(WebError::TooLarge,
-                   "answer larger than " + std::to_string(transfer.cap) + " bytes");
+    return failure(
+        WebError::TooLarge,
+        "answer larger than " + std::to_string(transfer.request.maxBodyBytes) + " bytes");
   if (code == CURLE_OPERATION_TIMEDOUT) return failure(WebError::Timeout, curl_easy_strerror(code));
   if (code != CURLE_OK) return failure(WebError::Connection, curl_easy_strerror(code));
   WebResponse response;
@@ -68,31 +69,9 @@ WebResponse finish(CurlTransport::Transfer& transfer, CURLcode code) {
   return response;
 }
 
-}  // namespace
-
-CurlTransport::CurlTransport() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-}
-
-CurlTransport::~CurlTransport() {
-  for (auto& [id, transfer] : transfers_) curl_multi_remove_handle(multi_, transfer->easy);
-  transfers_.clear();
-  curl_multi_cleanup(multi_);
-}
-
-void CurlTransport::start(uint64_t id, const WebRequest& request) {
-  auto transfer = std::make_unique<Transfer>();
-  transfer->id = id;
-  transfer->cap = request.maxBodyBytes;
-  transfer->body = request.body;
-  transfer->easy = curl_easy_init();
-  CURL* easy = transfer->easy;
-  if (easy == nullptr) {
-    failedAtStart_.push_back({id, failure(WebError::Connection, "no transfer could be made")});
-    return;
-  }
+bool configure(CurlTransport::Transfer& transfer) {
+  CURL* easy = transfer.easy;
+  const WebRequest& request = transfer.request;
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -109,68 +88,147 @@ void CurlTransport::start(uint64_t id, const WebRequest& request) {
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.timeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBytes);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
 
   const bool post = request.method == "POST";
-  if (post || !transfer->body.empty()) {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
+  if (post || !request.body.empty()) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(transfer->body.size()));
+                     static_cast<curl_off_t>(request.body.size()));
   }
   if (!post) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   // Without this, libcurl waits up to a second for "100 Continue" before larger bodies.
-  transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+  transfer.headers = curl_slist_append(transfer.headers, "Expect:");
   for (const auto& [name, value] : request.headers)
-    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+  return curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers) == CURLE_OK;
+}
 
-  if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-    failedAtStart_.push_back({id, failure(WebError::Connection, "transfer could not start")});
-    return;
+}  // namespace
+
+CurlTransport::CurlTransport() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  multi_ = curl_multi_init();
+  worker_ = std::thread([this] { run(); });
+}
+
+CurlTransport::~CurlTransport() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
   }
-  transfers_.emplace(id, std::move(transfer));
+  curl_multi_wakeup(multi_);
+  worker_.join();
+  for (auto& [id, transfer] : running_) curl_multi_remove_handle(multi_, transfer->easy);
+  running_.clear();
+  curl_multi_cleanup(multi_);
+}
+
+void CurlTransport::start(uint64_t id, const WebRequest& request) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->id = id;
+  transfer->request = request;
+  transfer->counters = std::make_shared<Counters>();
+  {
+    std::lock_guard lock(mutex_);
+    counters_[id] = transfer->counters;
+    toStart_.push_back(std::move(transfer));
+  }
+  curl_multi_wakeup(multi_);
 }
 
 void CurlTransport::cancel(uint64_t id) {
-  auto it = transfers_.find(id);
-  if (it != transfers_.end()) {
-    curl_multi_remove_handle(multi_, it->second->easy);
-    transfers_.erase(it);
+  {
+    std::lock_guard lock(mutex_);
+    counters_.erase(id);
+    std::erase_if(toStart_, [id](const auto& t) { return t->id == id; });
+    std::erase_if(finished_, [id](const WebCompletion& c) { return c.id == id; });
+    toCancel_.push_back(id);
   }
-  std::erase_if(failedAtStart_, [id](const WebCompletion& c) { return c.id == id; });
+  curl_multi_wakeup(multi_);
 }
 
 void CurlTransport::poll(std::vector<WebCompletion>& done) {
-  for (auto& completion : failedAtStart_) done.push_back(std::move(completion));
-  failedAtStart_.clear();
-  if (transfers_.empty()) return;
-
-  int running = 0;
-  curl_multi_perform(multi_, &running);
-  int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    CURL* easy = message->easy_handle;
-    const CURLcode code = message->data.result;
-    void* user = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &user);
-    auto* transfer = static_cast<Transfer*>(user);
-    curl_multi_remove_handle(multi_, easy);
-    done.push_back({transfer->id, finish(*transfer, code)});
-    transfers_.erase(transfer->id);
+  std::lock_guard lock(mutex_);
+  for (auto& completion : finished_) {
+    counters_.erase(completion.id);
+    done.push_back(std::move(completion));
   }
+  finished_.clear();
 }
 
 WebProgress CurlTransport::progress(uint64_t id) const {
-  auto it = transfers_.find(id);
-  if (it == transfers_.end()) return {};
-  WebProgress p;
-  p.received = static_cast<int64_t>(it->second->received.size());
-  curl_off_t length = -1;
-  curl_easy_getinfo(it->second->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-  p.expected = length;
-  return p;
+  std::lock_guard lock(mutex_);
+  auto it = counters_.find(id);
+  if (it == counters_.end()) return {};
+  return {it->second->received.load(), it->second->expected.load()};
+}
+
+void CurlTransport::startOnWorker(std::unique_ptr<Transfer> transfer) {
+  transfer->easy = curl_easy_init();
+  if (transfer->easy == nullptr || !configure(*transfer) ||
+      curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
+    std::lock_guard lock(mutex_);
+    finished_.push_back({transfer->id, failure(WebError::Connection, "transfer could not start")});
+    return;
+  }
+  const uint64_t id = transfer->id;
+  running_.emplace(id, std::move(transfer));
+}
+
+void CurlTransport::finishOnWorker(Transfer& transfer, int code) {
+  WebCompletion completion{transfer.id, outcome(transfer, static_cast<CURLcode>(code))};
+  curl_multi_remove_handle(multi_, transfer.easy);
+  std::lock_guard lock(mutex_);
+  // A transfer cancelled while it ended is dropped here.
+  if (counters_.count(transfer.id) > 0) finished_.push_back(std::move(completion));
+}
+
+void CurlTransport::run() {
+  std::vector<std::unique_ptr<Transfer>> starting;
+  std::vector<uint64_t> cancelling;
+  for (;;) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+      starting.swap(toStart_);
+      cancelling.swap(toCancel_);
+    }
+    for (auto& transfer : starting) startOnWorker(std::move(transfer));
+    starting.clear();
+    for (uint64_t id : cancelling) {
+      auto it = running_.find(id);
+      if (it == running_.end()) continue;
+      curl_multi_remove_handle(multi_, it->second->easy);
+      running_.erase(it);
+    }
+    cancelling.clear();
+
+    int stillRunning = 0;
+    curl_multi_perform(multi_, &stillRunning);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      void* user = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &user);
+      auto* transfer = static_cast<Transfer*>(user);
+      curl_off_t length = -1;
+      curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+      transfer->counters->expected = length;
+      finishOnWorker(*transfer, message->data.result);
+      running_.erase(transfer->id);
+    }
+    for (auto& [id, transfer] : running_) {
+      curl_off_t length = -1;
+      if (curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+          CURLE_OK)
+        transfer->counters->expected = length;
+    }
+    // Sleeps until a socket is ready, a request is queued (wake-up) or curl's own timer is due.
+    curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+  }
 }
 
 }  // namespace engine

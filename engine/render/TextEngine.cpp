@@ -12,7 +12,28 @@ namespace engine {
 
 namespace {
 constexpr uint64_t kEvictAfterFrames = 120;
+
+// The longest prefix of `text`, cut at a character boundary, that renders no wider than
+// `maxWidth`; found by halving, each step one measure of the prefix.
+std::size_t fittingPrefix(TTF_Font* font, const std::string& text, int maxWidth) {
+  auto boundary = [&](std::size_t n) {
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return n;
+  };
+  std::size_t low = 0, high = text.size();
+  while (low < high) {
+    const std::size_t mid = boundary(low + (high - low + 1) / 2);
+    if (mid <= low) break;
+    int w = 0, h = 0;
+    const std::string prefix = text.substr(0, mid);
+    if (TTF_SizeUTF8(font, prefix.c_str(), &w, &h) == 0 && w <= maxWidth)
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  return boundary(low);
 }
+}  // namespace
 
 TextEngine::TextEngine(TextureCache& textures) : textures_(textures) {}
 
@@ -34,6 +55,19 @@ std::shared_ptr<Texture> TextEngine::render(std::string_view text, int size) {
                            "text placeholder");
   }
   scratch_.assign(text);
+  // A texture past the renderer's limit fails or takes gigabytes (20,000 characters at a large
+  // size are two million pixels wide), so an over-long run is cut to what fits.
+  int width = 0, height = 0;
+  if (TTF_SizeUTF8(font, scratch_.c_str(), &width, &height) != 0 || height > kMaxTextTextureSide) {
+    logWarning("Text: a run at size {} is too tall to render; drawn as a box", size);
+    return textures_.placeholder();
+  }
+  if (width > kMaxTextTextureSide) {
+    scratch_.resize(fittingPrefix(font, scratch_, kMaxTextTextureSide));
+    logWarning("Text: a run of {} px at size {} is wider than {}; cut to {} bytes", width, size,
+               kMaxTextTextureSide, scratch_.size());
+    if (scratch_.empty()) return textures_.placeholder();
+  }
   SurfacePtr surface(TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) {
     logError("Cannot render text '{}': {}", scratch_, TTF_GetError());

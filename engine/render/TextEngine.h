@@ -18,6 +18,10 @@ class TextureCache;
 // and that were not asked for in a while are dropped, so changing counters do not pile up.
 class TextEngine {
  public:
+  // The widest and tallest run texture made: within what GPU renderers allow (commonly 8192)
+  // and about 32 MB at a 64 px line height.
+  static constexpr int kMaxTextTextureSide = 8192;
+
   explicit TextEngine(TextureCache& textures);
 
   FontCache& fonts() { return fonts_; }

@@ -10,9 +10,12 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/ads/LocalAdNetwork.h"
+#include "engine/platform/analytics/HttpRemoteValues.h"
 #include "engine/platform/analytics/LocalAnalytics.h"
+#include "engine/platform/delivery/LocalAssetDelivery.h"
 #include "engine/platform/screen/Screen.h"
 #include "engine/runtime/TemplateRegistration.h"
+#include "engine/runtime/TestAdScreen.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/tween/TweenSystem.h"
@@ -36,12 +39,31 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.prefs = std::make_unique<Preferences>(data / Preferences::kDefaultFileName);
   s.resources = std::make_unique<Resources>(content / "resources");
   s.audio = std::make_unique<AudioSystem>(!options.audioDevice);
-  s.analytics = std::make_unique<LocalAnalytics>(data / LocalAnalytics::kEventsFileName);
+  std::unique_ptr<RemoteValues> remote;
+  if (options.remoteConfigUrl.empty())
+    remote = std::make_unique<FileRemoteValues>(data / FileRemoteValues::kFileName);
+  else
+    remote = std::make_unique<HttpRemoteValues>(world, options.remoteConfigUrl);
+  s.analytics =
+      std::make_unique<LocalAnalytics>(data / LocalAnalytics::kEventsFileName, std::move(remote));
   s.analytics->initialize();
   s.games = std::make_unique<LocalGamesService>();
-  s.ads =
-      std::make_unique<LocalAdNetwork>(LocalAdConfig::load(data / LocalAdNetwork::kConfigFileName));
+  // A person in the window ends each test ad by hand; headless runs take the configured outcome.
+  if (!options.headless && options.render) s.adScreen = std::make_unique<TestAdScreen>(world);
+  const auto adConfig = data / LocalAdNetwork::kConfigFileName;
+  s.ads = std::make_unique<LocalAdNetwork>("first network", LocalAdConfig::load(adConfig),
+                                           s.adScreen.get());
+  s.videoAds = std::make_unique<LocalAdNetwork>(
+      "video network", LocalAdConfig::load(adConfig, LocalAdConfig::kVideoNetworkSection),
+      s.adScreen.get());
   s.links = std::make_unique<LocalUrlOpener>();
+  LocalAssetDeliverySettings packs;
+  packs.packRoots = {content / "packs", options.packDir.empty()
+                                            ? std::filesystem::path(RHYTHM_PACK_DIR)
+                                            : options.packDir};
+  packs.downloadFolder = data / "packs";
+  packs.readFile(data / LocalAssetDeliverySettings::kFileName);
+  s.delivery = std::make_unique<LocalAssetDelivery>(std::move(packs));
 
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);
@@ -75,10 +97,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
     return SceneLoader(w).buildFile(file);
   });
 
-  world.addPhaseHook(Phase::PlatformEvents, [&world] { Services::of(world).resources->update(); });
-  world.addPhaseHook(Phase::Render, [&world] {
-    Services::of(world).audio->update(world.time().unscaledDeltaTime);
+  // The frame's time passes on the audio clock before anything reads it; what the frame asks
+  // of the audio is published after its updates.
+  world.addPhaseHook(Phase::PlatformEvents, [&world] {
+    Services::of(world).resources->update();
+    Services::of(world).audio->advance(world.time().unscaledDeltaTime);
   });
+  world.addPhaseHook(Phase::Render, [&world] { Services::of(world).audio->commit(); });
   world.applicationPaused.add([&world](bool paused) {
     if (paused) Services::of(world).prefs->save();
   });

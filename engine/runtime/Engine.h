@@ -18,6 +18,7 @@ struct EngineOptions {
   bool headless = true;
   std::filesystem::path dataDir;     // empty: the per-user data folder
   std::filesystem::path contentDir;  // empty: the application's content folder
+  std::filesystem::path packDir;     // empty: the week packs the build made
   bool audioDevice = false;          // open the SDL audio device (else the null device)
   bool render = true;                // a window, or an offscreen surface when headless
   int screenWidth = 540;             // portrait 9:16
@@ -26,6 +27,9 @@ struct EngineOptions {
   // Headless frames are drawn by SDL's software rasteriser; 0 draws only frames asked for
   // (a screenshot), N draws every Nth frame.
   int headlessRenderInterval = 0;
+  // Where the remote configuration is fetched from (http or https); empty: the file
+  // remote_config.json in the data folder.
+  std::string remoteConfigUrl;
 };
 
 // Builds a world with its services and wires them into the frame: resources finish loads,

@@ -1,5 +1,7 @@
 #include "engine/runtime/TemplateRegistration.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/serialize/Template.h"

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -13,6 +15,8 @@
 
 namespace engine {
 
+// Most files include this header through Component.h users, so it names the JSON type only;
+// the few that read documents include <nlohmann/json.hpp> themselves.
 using Json = nlohmann::json;
 
 // What loading needs from the surrounding file: objects by path, resources by path, and the
@@ -34,12 +38,50 @@ class FieldContext {
 template <typename T, typename = void>
 struct FieldIO;
 
+// The JSON operations the templates below need, kept out of line.
+namespace detail {
+const Json* member(const Json& node, const char* name);  // null when absent
+Json& memberSlot(Json& node, const char* name);
+bool isNull(const Json& j);
+bool isList(const Json& j);
+bool isObject(const Json& j);
+bool isInteger(const Json& j);
+std::size_t listSize(const Json& j);
+const Json& listItem(const Json& j, std::size_t i);
+void makeList(Json& out);
+Json& appendItem(Json& list);
+void makeObject(Json& out);
+void setNull(Json& out);
+bool wrongType(std::string& reason, const char* expected, const Json& got);
+
+// Numbers outside [min, max] are refused: converting them would be undefined.
+bool loadInteger(const Json& j, long long min, long long max, long long& out, std::string& reason);
+bool loadNumber(const Json& j, double max, double& out, std::string& reason);
+void saveInteger(Json& out, long long v);
+void saveUnsigned(Json& out, unsigned long long v);
+void saveNumber(Json& out, double v);
+
+// References: "@Root/Child" names an object of the same file, "@Root/Child#Type" a component.
+Object* resolveReference(const Json& j, FieldContext& ctx, std::string& reason,
+                         std::string* componentType);
+Component* componentByTypeName(GameObject& object, const std::string& typeName);
+std::string describeReference(const Json& j);
+void saveReference(Json& out, std::size_t index);
+// Resources: "res:path" loads through the resource layer by type; null loads as empty.
+bool loadResource(const Json& j, std::type_index type, FieldContext& ctx,
+                  std::shared_ptr<void>& out, std::string& reason);
+void saveResource(Json& out, std::size_t index);
+}  // namespace detail
+
 // The visitor a component's fields(Fields&) declares its fields to.
 class Fields {
  public:
   enum class Mode { Load, Save };
   Fields(Mode mode, Json& node, FieldContext& context)
-      : mode_(mode), node_(node), context_(context) {}
+      : mode_(mode), load_(&node), save_(&node), context_(context) {}
+  // Loads from a node that stays untouched.
+  Fields(const Json& node, FieldContext& context)
+      : mode_(Mode::Load), load_(&node), save_(nullptr), context_(context) {}
 
   Mode mode() const { return mode_; }
   FieldContext& context() { return context_; }
@@ -47,14 +89,14 @@ class Fields {
   template <typename T>
   Fields& operator()(const char* name, T& value) {
     if (mode_ == Mode::Save) {
-      node_[name] = FieldIO<T>::save(value, context_);
+      FieldIO<T>::save(value, detail::memberSlot(*save_, name), context_);
       return *this;
     }
-    auto it = node_.find(name);
-    if (it == node_.end()) return *this;
+    const Json* found = detail::member(*load_, name);
+    if (found == nullptr) return *this;
     std::string reason;
     T parsed = value;
-    if (FieldIO<T>::load(*it, parsed, context_, reason))
+    if (FieldIO<T>::load(*found, parsed, context_, reason))
       value = std::move(parsed);
     else
       context_.error(name, reason);
@@ -63,96 +105,100 @@ class Fields {
 
  private:
   Mode mode_;
-  Json& node_;
+  const Json* load_;
+  Json* save_;
   FieldContext& context_;
 };
 
-namespace detail {
-inline bool wrongType(std::string& reason, const char* expected, const Json& got) {
-  reason = std::string("expected ") + expected + ", got " + got.type_name();
-  return false;
-}
-bool loadFloats(const Json& j, float* out, size_t n, std::string& reason);
-}  // namespace detail
-
 template <typename T>
-struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+struct FieldIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool load(const Json& j, T& v, FieldContext&, std::string& reason) {
-    if (!j.is_number()) return detail::wrongType(reason, "a number", j);
-    v = j.get<T>();
+    constexpr long long kMin = static_cast<long long>(std::numeric_limits<T>::min());
+    constexpr long long kMax = std::numeric_limits<T>::digits > 63
+                                   ? std::numeric_limits<long long>::max()
+                                   : static_cast<long long>(std::numeric_limits<T>::max());
+    long long n = 0;
+    if (!detail::loadInteger(j, kMin, kMax, n, reason)) return false;
+    v = static_cast<T>(n);
     return true;
   }
-  static Json save(const T& v, FieldContext&) { return v; }
+  static void save(const T& v, Json& out, FieldContext&) {
+    if constexpr (std::is_unsigned_v<T>)
+      detail::saveUnsigned(out, v);
+    else
+      detail::saveInteger(out, v);
+  }
+};
+
+template <typename T>
+struct FieldIO<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static bool load(const Json& j, T& v, FieldContext&, std::string& reason) {
+    double d = 0;
+    if (!detail::loadNumber(j, static_cast<double>(std::numeric_limits<T>::max()), d, reason))
+      return false;
+    v = static_cast<T>(d);
+    return true;
+  }
+  static void save(const T& v, Json& out, FieldContext&) { detail::saveNumber(out, v); }
 };
 
 template <>
 struct FieldIO<bool> {
-  static bool load(const Json& j, bool& v, FieldContext&, std::string& reason) {
-    if (j.is_boolean()) {
-      v = j.get<bool>();
-      return true;
-    }
-    if (j.is_number_integer()) {
-      v = j.get<int>() != 0;
-      return true;
-    }
-    return detail::wrongType(reason, "a bool", j);
-  }
-  static Json save(const bool& v, FieldContext&) { return v; }
+  static bool load(const Json& j, bool& v, FieldContext&, std::string& reason);
+  static void save(const bool& v, Json& out, FieldContext&);
 };
 
 template <typename T>
 struct FieldIO<T, std::enable_if_t<std::is_enum_v<T>>> {
   static bool load(const Json& j, T& v, FieldContext&, std::string& reason) {
-    if (!j.is_number_integer()) return detail::wrongType(reason, "an enum number", j);
-    v = static_cast<T>(j.get<int>());
+    if (!detail::isInteger(j)) return detail::wrongType(reason, "an enum number", j);
+    long long n = 0;
+    if (!detail::loadInteger(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n,
+                             reason))
+      return false;
+    v = static_cast<T>(n);
     return true;
   }
-  static Json save(const T& v, FieldContext&) { return static_cast<int>(v); }
+  static void save(const T& v, Json& out, FieldContext&) {
+    detail::saveInteger(out, static_cast<int>(v));
+  }
 };
 
 template <>
 struct FieldIO<std::string> {
-  static bool load(const Json& j, std::string& v, FieldContext&, std::string& reason) {
-    if (!j.is_string()) return detail::wrongType(reason, "a string", j);
-    v = j.get<std::string>();
-    return true;
-  }
-  static Json save(const std::string& v, FieldContext&) { return v; }
+  static bool load(const Json& j, std::string& v, FieldContext&, std::string& reason);
+  static void save(const std::string& v, Json& out, FieldContext&);
 };
 
 template <>
 struct FieldIO<Color> {
   static bool load(const Json& j, Color& v, FieldContext&, std::string& reason);
-  static Json save(const Color& v, FieldContext&);
+  static void save(const Color& v, Json& out, FieldContext&);
 };
 
 template <>
 struct FieldIO<Vector2> {
-  static bool load(const Json& j, Vector2& v, FieldContext&, std::string& reason) {
-    return detail::loadFloats(j, &v.x, 2, reason);
-  }
-  static Json save(const Vector2& v, FieldContext&) { return Json::array({v.x, v.y}); }
+  static bool load(const Json& j, Vector2& v, FieldContext&, std::string& reason);
+  static void save(const Vector2& v, Json& out, FieldContext&);
 };
 
 template <>
 struct FieldIO<Vector3> {
-  static bool load(const Json& j, Vector3& v, FieldContext&, std::string& reason) {
-    return detail::loadFloats(j, &v.x, 3, reason);
-  }
-  static Json save(const Vector3& v, FieldContext&) { return Json::array({v.x, v.y, v.z}); }
+  static bool load(const Json& j, Vector3& v, FieldContext&, std::string& reason);
+  static void save(const Vector3& v, Json& out, FieldContext&);
 };
 
 template <typename T>
 struct FieldIO<std::vector<T>> {
   static bool load(const Json& j, std::vector<T>& v, FieldContext& ctx, std::string& reason) {
-    if (!j.is_array()) return detail::wrongType(reason, "a list", j);
+    if (!detail::isList(j)) return detail::wrongType(reason, "a list", j);
+    const std::size_t n = detail::listSize(j);
     std::vector<T> out;
-    out.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
       T item{};
       std::string inner;
-      if (!FieldIO<T>::load(j[i], item, ctx, inner)) {
+      if (!FieldIO<T>::load(detail::listItem(j, i), item, ctx, inner)) {
         reason = "item " + std::to_string(i) + ": " + inner;
         return false;
       }
@@ -161,24 +207,16 @@ struct FieldIO<std::vector<T>> {
     v = std::move(out);
     return true;
   }
-  static Json save(const std::vector<T>& v, FieldContext& ctx) {
-    Json out = Json::array();
-    for (const auto& item : v) out.push_back(FieldIO<T>::save(item, ctx));
-    return out;
+  static void save(const std::vector<T>& v, Json& out, FieldContext& ctx) {
+    detail::makeList(out);
+    for (const auto& item : v) FieldIO<T>::save(item, detail::appendItem(out), ctx);
   }
 };
-
-// References: "@Root/Child" names an object of the same file, "@Root/Child#Type" a component.
-namespace detail {
-Object* resolveReference(const Json& j, FieldContext& ctx, std::string& reason,
-                         std::string* componentType);
-Component* componentByTypeName(GameObject& object, const std::string& typeName);
-}  // namespace detail
 
 template <typename T>
 struct FieldIO<Ref<T>> {
   static bool load(const Json& j, Ref<T>& v, FieldContext& ctx, std::string& reason) {
-    if (j.is_null()) {
+    if (detail::isNull(j)) {
       v = nullptr;
       return true;
     }
@@ -207,46 +245,28 @@ struct FieldIO<Ref<T>> {
         return true;
       }
     }
-    reason = "reference " + (j.is_string() ? j.get<std::string>() : j.dump()) +
-             " is not of the field's type";
+    reason = "reference " + detail::describeReference(j) + " is not of the field's type";
     return false;
   }
-  static Json save(const Ref<T>& v, FieldContext& ctx) {
-    if (!v) return nullptr;
+  static void save(const Ref<T>& v, Json& out, FieldContext& ctx) {
+    if (!v) return detail::setNull(out);
     ctx.savedObjects.push_back(v.get());
-    return Json{{"$ref", ctx.savedObjects.size() - 1}};
+    detail::saveReference(out, ctx.savedObjects.size() - 1);
   }
 };
 
-// Resources: "res:path" loads through the resource layer by type.
 template <typename T>
 struct FieldIO<std::shared_ptr<T>> {
   static bool load(const Json& j, std::shared_ptr<T>& v, FieldContext& ctx, std::string& reason) {
-    if (j.is_null()) {
-      v.reset();
-      return true;
-    }
-    if (j.is_object() && j.contains("$res")) {
-      size_t i = j["$res"].get<size_t>();
-      if (i >= ctx.savedResources.size()) return detail::wrongType(reason, "a resource", j);
-      v = std::static_pointer_cast<T>(ctx.savedResources[i]);
-      return true;
-    }
-    if (!j.is_string()) return detail::wrongType(reason, "a resource path", j);
-    std::string path = j.get<std::string>();
-    if (path.rfind("res:", 0) == 0) path = path.substr(4);
-    auto loaded = ctx.resource(typeid(T), path);
-    if (!loaded) {
-      reason = "resource '" + path + "' could not be loaded";
-      return false;
-    }
+    std::shared_ptr<void> loaded;
+    if (!detail::loadResource(j, typeid(T), ctx, loaded, reason)) return false;
     v = std::static_pointer_cast<T>(loaded);
     return true;
   }
-  static Json save(const std::shared_ptr<T>& v, FieldContext& ctx) {
-    if (!v) return nullptr;
+  static void save(const std::shared_ptr<T>& v, Json& out, FieldContext& ctx) {
+    if (!v) return detail::setNull(out);
     ctx.savedResources.push_back(v);
-    return Json{{"$res", ctx.savedResources.size() - 1}};
+    detail::saveResource(out, ctx.savedResources.size() - 1);
   }
 };
 
@@ -259,17 +279,15 @@ concept FieldStruct = !std::is_base_of_v<Object, T> && requires(T & t, Fields& f
 template <FieldStruct T>
 struct FieldIO<T> {
   static bool load(const Json& j, T& v, FieldContext& ctx, std::string& reason) {
-    if (!j.is_object()) return detail::wrongType(reason, "an object", j);
-    Json copy = j;
-    Fields f(Fields::Mode::Load, copy, ctx);
+    if (!detail::isObject(j)) return detail::wrongType(reason, "an object", j);
+    Fields f(j, ctx);
     v.fields(f);
     return true;
   }
-  static Json save(const T& v, FieldContext& ctx) {
-    Json out = Json::object();
+  static void save(const T& v, Json& out, FieldContext& ctx) {
+    detail::makeObject(out);
     Fields f(Fields::Mode::Save, out, ctx);
     const_cast<T&>(v).fields(f);
-    return out;
   }
 };
 

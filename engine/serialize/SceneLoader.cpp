@@ -1,9 +1,11 @@
 #include "engine/serialize/SceneLoader.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/ComponentRegistry.h"
 
@@ -55,140 +57,95 @@ struct Pending {
   std::string where;
 };
 
-void applyTransform(const Json& node, GameObject& o, FileContext& ctx) {
-  Json copy = node;
-  Fields f(Fields::Mode::Load, copy, ctx);
-  Transform& t = o.transform();
-  f("position", t.localPosition)("scale", t.localScale)("rotation", t.localEulerZ);
-  f("tag", o.tag)("layer", o.layer);
-  if (auto it = node.find("rect"); it != node.end() && it->is_object()) {
-    t.isRect = true;
-    Json rect = *it;
-    Fields r(Fields::Mode::Load, rect, ctx);
-    r("anchorMin", t.rect.anchorMin)("anchorMax", t.rect.anchorMax)("pivot", t.rect.pivot);
-    r("sizeDelta", t.rect.sizeDelta)("anchoredPosition", t.rect.anchoredPosition);
-  }
-}
+// A scene file nests two JSON levels per object level ("children": [{...}]), so the parse
+// depth bounds the recursion below to about 60 levels.
+constexpr JsonLimits kSceneLimits{128, 2'000'000};
+// Past this many objects a document is refused as a whole rather than grown further.
+constexpr std::size_t kMaxObjects = 50'000;
 
-GameObject* buildObject(World& world, const Json& node, Transform* parent, FileContext& ctx,
-                        std::vector<Pending>& pending, const std::string& file) {
-  if (!node.is_object()) {
-    logError("{}: an object entry is {} instead of an object; skipped", file, node.type_name());
-    return nullptr;
+class TreeBuilder {
+ public:
+  TreeBuilder(World& world, FileContext& ctx, const std::string& file)
+      : world_(world), ctx_(ctx), file_(file), registry_(world.system<ComponentRegistry>()) {}
+
+  GameObject* build(const Json& node, Transform* parent, const std::string& parentPath) {
+    if (!node.is_object()) {
+      logError("{}: an object entry is {} instead of an object; skipped", file_, node.type_name());
+      return nullptr;
+    }
+    if (++objects_ > kMaxObjects) {
+      if (objects_ == kMaxObjects + 1)
+        logError("{}: more than {} objects; the rest is skipped", file_, kMaxObjects);
+      return nullptr;
+    }
+    std::string name = "GameObject";
+    if (auto it = node.find("name"); it != node.end()) {
+      if (it->is_string())
+        name = it->get<std::string>();
+      else
+        logError("{}: {}: name is {} instead of a string; named GameObject", file_,
+                 parentPath.empty() ? "(top level)" : parentPath, it->type_name());
+    }
+    GameObject* o = world_.createObject(name, parent);
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    ctx_.where = path;
+    applyTransform(node, *o);
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+      for (const Json& c : *comps) addComponent(c, *o, path);
+    if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+      for (const Json& k : *kids) build(k, &o->transform(), path);
+    if (auto active = node.find("active"); active != node.end() && active->is_boolean())
+      o->setActive(active->get<bool>());
+    return o;
   }
-  std::string name = node.value("name", std::string("GameObject"));
-  GameObject* o = world.createObject(name, parent);
-  ctx.where = pathOf(*o);
-  applyTransform(node, *o, ctx);
-  auto& registry = world.system<ComponentRegistry>();
-  if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
-    for (const Json& c : *comps) {
-      std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
-      auto made = registry.make(type);
-      if (!made) {
-        logError("{}: {}: unknown component type '{}'; skipped", file, pathOf(*o), type);
-        continue;
-      }
-      if (c.contains("enabled") && c["enabled"].is_boolean())
-        made->setEnabled(c["enabled"].get<bool>());
-      Component* added = o->addComponent(std::move(made));
-      pending.push_back({added, &c, pathOf(*o) + "#" + type});
+
+  std::vector<Pending>& pending() { return pending_; }
+
+ private:
+  void applyTransform(const Json& node, GameObject& o) {
+    Fields f(node, ctx_);
+    Transform& t = o.transform();
+    f("position", t.localPosition)("scale", t.localScale)("rotation", t.localEulerZ);
+    f("tag", o.tag)("layer", o.layer);
+    if (auto it = node.find("rect"); it != node.end() && it->is_object()) {
+      t.isRect = true;
+      Fields r(*it, ctx_);
+      r("anchorMin", t.rect.anchorMin)("anchorMax", t.rect.anchorMax)("pivot", t.rect.pivot);
+      r("sizeDelta", t.rect.sizeDelta)("anchoredPosition", t.rect.anchoredPosition);
     }
   }
-  if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-    for (const Json& k : *kids) buildObject(world, k, &o->transform(), ctx, pending, file);
-  if (node.contains("active") && node["active"].is_boolean())
-    o->setActive(node["active"].get<bool>());
-  return o;
-}
+
+  void addComponent(const Json& c, GameObject& o, const std::string& path) {
+    std::string type;
+    if (c.is_object())
+      if (auto it = c.find("type"); it != c.end() && it->is_string()) type = it->get<std::string>();
+    auto made = registry_.make(type);
+    if (!made) {
+      logError("{}: {}: unknown component type '{}'; skipped", file_, path, type);
+      return;
+    }
+    if (auto enabled = c.find("enabled"); enabled != c.end() && enabled->is_boolean())
+      made->setEnabled(enabled->get<bool>());
+    Component* added = o.addComponent(std::move(made));
+    pending_.push_back({added, &c, path + "#" + type});
+  }
+
+  World& world_;
+  FileContext& ctx_;
+  const std::string& file_;
+  ComponentRegistry& registry_;
+  std::vector<Pending> pending_;
+  std::size_t objects_ = 0;
+};
 
 }  // namespace
 
-namespace detail {
-
-bool loadFloats(const Json& j, float* out, size_t n, std::string& reason) {
-  if (!j.is_array() || j.size() < 2 || j.size() > n) return wrongType(reason, "a vector", j);
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return wrongType(reason, "a vector of numbers", j);
-    out[i] = j[i].get<float>();
-  }
-  return true;
-}
-
-Object* resolveReference(const Json& j, FieldContext& ctx, std::string& reason,
-                         std::string* componentType) {
-  if (j.is_object() && j.contains("$ref")) {
-    size_t i = j["$ref"].get<size_t>();
-    if (i >= ctx.savedObjects.size()) {
-      reason = "broken copied reference";
-      return nullptr;
-    }
-    return ctx.remap(ctx.savedObjects[i]);
-  }
-  if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) {
-    wrongType(reason, "a reference \"@path\"", j);
-    return nullptr;
-  }
-  std::string text = j.get<std::string>().substr(1);
-  std::string path = text;
-  auto hash = text.find('#');
-  if (hash != std::string::npos) {
-    path = text.substr(0, hash);
-    if (componentType) *componentType = text.substr(hash + 1);
-  }
-  GameObject* o = ctx.objectAt(path);
-  if (o == nullptr) {
-    reason = "dangling reference '@" + text + "'";
-    return nullptr;
-  }
-  if (hash != std::string::npos) {
-    Component* c = componentByTypeName(*o, text.substr(hash + 1));
-    if (c == nullptr) {
-      reason = "dangling reference '@" + text + "'";
-      return nullptr;
-    }
-    return c;
-  }
-  return o;
-}
-
-Component* componentByTypeName(GameObject& object, const std::string& typeName) {
-  auto& registry = object.world().system<ComponentRegistry>();
-  if (typeName == "Transform" || typeName == "RectTransform") return &object.transform();
-  for (const auto& c : object.components())
-    if (!c->isDestroyed() && (registry.nameOf(*c) == typeName || c->typeName() == typeName))
-      return c.get();
-  return nullptr;
-}
-
-}  // namespace detail
-
-bool FieldIO<Color>::load(const Json& j, Color& v, FieldContext&, std::string& reason) {
-  if (j.is_string()) {
-    if (parseHtmlColor(j.get<std::string>().c_str(), v)) return true;
-    reason = "colour '" + j.get<std::string>() + "' is not #RRGGBB or #RRGGBBAA";
-    return false;
-  }
-  float c[4] = {1, 1, 1, 1};
-  if (!detail::loadFloats(j, c, 4, reason)) return false;
-  v = {c[0], c[1], c[2], c[3]};
-  return true;
-}
-
-Json FieldIO<Color>::save(const Color& v, FieldContext&) {
-  return Json::array({v.r, v.g, v.b, v.a});
-}
-
 Json parseJsonText(const std::string& text, const std::string& file) {
-  Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    // Parse again with exceptions only to get the reason.
-    try {
-      Json reparsed = Json::parse(text);
-      (void)reparsed;
-    } catch (const Json::parse_error& e) {
-      logError("{}: not valid JSON: {}", file, e.what());
-    }
+  Json doc;
+  std::string error;
+  if (!parseJson(text, doc, error, kSceneLimits)) {
+    logError("{}: not valid JSON: {}", file, error);
+    return Json(Json::value_t::discarded);
   }
   return doc;
 }
@@ -197,27 +154,30 @@ std::vector<GameObject*> SceneLoader::build(const Json& document, const std::str
                                             Transform* parent) {
   std::vector<GameObject*> roots;
   const Json* list = &document;
-  Json single;
-  if (document.is_object() && document.contains("objects")) {
+  bool single = false;
+  if (document.is_object() && document.contains("objects"))
     list = &document["objects"];
-  } else if (document.is_object()) {
-    single = Json::array({document});
-    list = &single;
-  }
-  if (!list->is_array()) {
+  else if (document.is_object())
+    single = true;
+  if (!single && !list->is_array()) {
     logError("{}: expected a list of objects", file);
     return roots;
   }
   FileContext ctx(world_, file, roots);
-  std::vector<Pending> pending;
+  TreeBuilder builder(world_, ctx, file);
+  std::string parentPath;
+  if (parent != nullptr) parentPath = pathOf(parent->gameObject());
   world_.beginBuild();
-  for (const Json& node : *list)
-    if (GameObject* o = buildObject(world_, node, parent, ctx, pending, file)) roots.push_back(o);
+  if (single) {
+    if (GameObject* o = builder.build(document, parent, parentPath)) roots.push_back(o);
+  } else {
+    for (const Json& node : *list)
+      if (GameObject* o = builder.build(node, parent, parentPath)) roots.push_back(o);
+  }
   // Fields are set once every object exists, so references may point forward.
-  for (auto& p : pending) {
+  for (auto& p : builder.pending()) {
     ctx.where = p.where;
-    Json copy = *p.node;
-    Fields f(Fields::Mode::Load, copy, ctx);
+    Fields f(*p.node, ctx);
     p.component->fields(f);
   }
   world_.endBuild();
@@ -315,7 +275,7 @@ GameObject* SceneLoader::instantiate(GameObject& original, Transform* parent) {
     Json node = Json::object();
     Fields save(Fields::Mode::Save, node, ctx);
     p.from->fields(save);
-    Fields load(Fields::Mode::Load, node, ctx);
+    Fields load(node, ctx);
     p.to->fields(load);
     ctx.savedObjects.clear();
     ctx.savedResources.clear();

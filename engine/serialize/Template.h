@@ -11,18 +11,17 @@ namespace engine {
 // load it as a resource ("res:maps/week1-song1").
 class Template {
  public:
-  Template(Json document, std::string file)
-      : document_(std::move(document)), file_(std::move(file)) {}
+  Template(Json document, std::string file);
 
   // Builds the tree under `parent` and answers its (first) root; null when the document is
   // unusable (logged).
   GameObject* instantiate(World& world, Transform* parent = nullptr) const;
 
-  const Json& document() const { return document_; }
+  const Json& document() const { return *document_; }
   const std::string& file() const { return file_; }
 
  private:
-  Json document_;
+  std::shared_ptr<const Json> document_;  // shared: held by pointer so the header stays light
   std::string file_;
 };
 

@@ -7,8 +7,14 @@
 
 namespace engine {
 
-void UiActions::addErased(std::string name, Erased fn) {
-  entries_.push_back({std::move(name), std::move(fn)});
+void UiActions::addErased(std::string name, Accepts accepts, Erased fn) {
+  entries_.push_back({std::move(name), accepts, std::move(fn)});
+}
+
+bool UiActions::resolves(const Component& target, const std::string& method) const {
+  for (const Entry& entry : entries_)
+    if (entry.name == method && entry.accepts(target)) return true;
+  return false;
 }
 
 bool UiActions::invoke(Component& target, const std::string& method, const UiArg& arg) {

@@ -46,7 +46,7 @@ class UiActions : public WorldSystem {
 
   template <typename T>
   void add(std::string name, void (T::*method)()) {
-    addErased(std::move(name), [method](Component& c, const UiArg&) {
+    addErased(std::move(name), isA<T>, [method](Component& c, const UiArg&) {
       auto* t = dynamic_cast<T*>(&c);
       if (t != nullptr) (t->*method)();
       return t != nullptr;
@@ -55,7 +55,7 @@ class UiActions : public WorldSystem {
   template <typename T, typename A>
   requires(std::is_same_v<A, bool> || std::is_same_v<A, int> ||
            std::is_same_v<A, float>) void add(std::string name, void (T::*method)(A)) {
-    addErased(std::move(name), [method](Component& c, const UiArg& arg) {
+    addErased(std::move(name), isA<T>, [method](Component& c, const UiArg& arg) {
       auto* t = dynamic_cast<T*>(&c);
       if (t == nullptr) return false;
       if constexpr (std::is_same_v<A, bool>)
@@ -67,13 +67,16 @@ class UiActions : public WorldSystem {
   }
   template <typename T>
   void add(std::string name, void (T::*method)(const std::string&)) {
-    addErased(std::move(name), [method](Component& c, const UiArg& arg) {
+    addErased(std::move(name), isA<T>, [method](Component& c, const UiArg& arg) {
       auto* t = dynamic_cast<T*>(&c);
       if (t != nullptr) (t->*method)(arg.stringValue);
       return t != nullptr;
     });
   }
 
+  // Whether a call of `method` on `target` would find an operation, without running it; what a
+  // check of content bindings asks.
+  bool resolves(const Component& target, const std::string& method) const;
   // False (logged) when the target has no operation of that name.
   bool invoke(Component& target, const std::string& method, const UiArg& arg);
   // Runs each call; a call whose target is gone is skipped with a log line.
@@ -81,9 +84,15 @@ class UiActions : public WorldSystem {
 
  private:
   using Erased = std::function<bool(Component&, const UiArg&)>;
-  void addErased(std::string name, Erased fn);
+  using Accepts = bool (*)(const Component&);
+  template <typename T>
+  static bool isA(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
+  void addErased(std::string name, Accepts accepts, Erased fn);
   struct Entry {
     std::string name;
+    Accepts accepts;
     Erased fn;
   };
   std::vector<Entry> entries_;

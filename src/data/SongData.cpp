@@ -1,6 +1,9 @@
 #include "src/data/SongData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "src/data/SongIdCheck.h"
 
@@ -27,9 +30,8 @@ class CatalogueContext : public engine::FieldContext {
 template <typename T>
 void readRecord(const nlohmann::json& node, T& record, const std::string& source,
                 std::string where) {
-  nlohmann::json copy = node;
   CatalogueContext context(source, std::move(where));
-  engine::Fields f(engine::Fields::Mode::Load, copy, context);
+  engine::Fields f(node, context);
   record.fields(f);
 }
 
@@ -113,10 +115,12 @@ std::shared_ptr<SongData> SongData::fromJson(const nlohmann::json& node,
 std::shared_ptr<SongData> SongData::load(const engine::ResourceFile& file) {
   const std::string source = file.source + "/" + file.path + file.extension;
   nlohmann::json node;
-  try {
-    node = nlohmann::json::parse(file.text());
-  } catch (const nlohmann::json::exception& error) {
-    engine::logError("Catalogue {}: not valid JSON ({}); no songs loaded", source, error.what());
+  std::string error;
+  // A catalogue is a flat list of records; deeper nesting is never content.
+  engine::JsonLimits limits;
+  limits.maxDepth = 32;
+  if (!engine::parseJson(file.text(), node, error, limits)) {
+    engine::logError("Catalogue {}: not valid JSON ({}); no songs loaded", source, error);
     return std::make_shared<SongData>();
   }
   try {

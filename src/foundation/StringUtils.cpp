@@ -89,14 +89,14 @@ std::string StringUtils::getNumberDot(double value, std::string_view groupSepara
   return out;
 }
 
-std::string StringUtils::convertToUnSign3(const std::string& text) {
+std::string StringUtils::convertToUnSign3(const std::string& input) {
+  // Marks are removed below; a stray byte left raw could meet another across a removed mark.
+  const std::string text = utf8::sanitize(input);
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const utf8::CodePoint cp = utf8::decode(text, pos);
-    if (!cp.valid) {
-      out += text[pos];
-    } else if (markstrip::isCombiningDiacriticalMark(cp.value)) {
+    if (markstrip::isCombiningDiacriticalMark(cp.value)) {
       // dropped
     } else if (cp.value == 0x111) {
       out += 'd';

@@ -56,6 +56,20 @@ void append(std::string& out, char32_t value) {
   }
 }
 
+std::string sanitize(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const CodePoint cp = decode(text, pos);
+    if (cp.valid)
+      out.append(text, pos, cp.length);
+    else
+      append(out, 0xFFFD);
+    pos += cp.length;
+  }
+  return out;
+}
+
 }  // namespace utf8
 
 }  // namespace game

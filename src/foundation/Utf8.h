@@ -22,6 +22,10 @@ CodePoint decode(std::string_view text, std::size_t pos);
 // Appends the UTF-8 encoding of a valid scalar value.
 void append(std::string& out, char32_t value);
 
+// The text with every malformed byte replaced by U+FFFD, so that a later step that removes
+// characters cannot join two stray bytes into a letter.
+std::string sanitize(std::string_view text);
+
 }  // namespace utf8
 
 }  // namespace game

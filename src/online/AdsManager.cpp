@@ -11,7 +11,10 @@
 #include "src/data/DataHooks.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
+#include "src/data/PlatformServices.h"
 #include "src/data/PlayCounter.h"
+#include "src/online/AppTracking.h"
+#include "src/online/BannerArea.h"
 
 namespace game {
 
@@ -19,21 +22,10 @@ namespace {
 
 using engine::AdFormat;
 
-// The label the analytics ad events give the network that serves every format here.
-constexpr const char* kNetworkLabel = "admob";
+constexpr const char* kFirstNetworkLabel = "admob";
+constexpr const char* kVideoNetworkLabel = "unity";
 constexpr float kRewardPause = 5.0f;
-
-// Hands work from any thread to the main thread; it runs only while the manager lives.
-struct MainThread {
-  engine::Dispatcher* dispatcher;
-  engine::Ref<AdsManager> self;
-
-  void operator()(std::function<void(AdsManager&)> work) const {
-    dispatcher->post([self = self, work = std::move(work)] {
-      if (AdsManager* manager = self.get()) work(*manager);
-    });
-  }
-};
+constexpr float kAdVolume = 0.5f;  // half the application's volume
 
 }  // namespace
 
@@ -57,17 +49,23 @@ void AdsManager::onDestroy() {
 }
 
 void AdsManager::fields(engine::Fields& f) {
+  f("isShowVideoNetworkFirst", isShowVideoNetworkFirst)("isShowByRate", isShowByRate)(
+      "videoNetworkRate", videoNetworkRate);
   f("interstitialUnitId", interstitialUnitId)("rewardedUnitId", rewardedUnitId)(
-      "rewardedInterstitialUnitId", rewardedInterstitialUnitId)("bannerUnitId", bannerUnitId);
+      "rewardedInterstitialUnitId", rewardedInterstitialUnitId)("bannerUnitId", bannerUnitId)(
+      "videoNetworkGameId", videoNetworkGameId);
 }
 
-void AdsManager::Init() {
-  engine::AdNetwork* ads = network();
-  if (ads == nullptr) {
-    engine::logInfo("Ads: no ad network on this platform; every request answers no ad");
-    return;
+void AdsManager::Init(bool) {
+  if (engine::AdNetwork* first = firstNetwork()) {
+    first->initialize({}, posted(&AdsManager::OnAdsInitialized));
+    first->setVolume(kAdVolume);
+  } else {
+    engine::logInfo("Ads: no first ad network on this platform; its formats never fill");
   }
-  ads->initialize(posted(&AdsManager::OnAdsInitialized));
+  if (engine::AdNetwork* video = videoNetwork())
+    video->initialize({videoNetworkGameId, GameConfig::isTestMode},
+                      posted(&AdsManager::OnVideoNetworkInitialized));
 }
 
 void AdsManager::OnAdsInitialized() {
@@ -81,6 +79,12 @@ void AdsManager::OnAdsInitialized() {
   requestAdmob();
 }
 
+void AdsManager::OnVideoNetworkInitialized() {
+  // The video network keeps one ad of each placement ready, as its SDK does by itself.
+  loadVideoPlacement(AdFormat::Interstitial);
+  loadVideoPlacement(AdFormat::Rewarded);
+}
+
 // ---- loading ----
 
 void AdsManager::requestAdmob() {
@@ -92,29 +96,11 @@ void AdsManager::requestAdmob() {
 
 void AdsManager::RequestInterstitial() {
   // A failed interstitial load is not retried until one has been shown.
-  if (engine::AdNetwork* ads = network()) ads->load(AdFormat::Interstitial, {});
+  if (engine::AdNetwork* ads = firstNetwork()) ads->load(AdFormat::Interstitial, {});
 }
 
-void AdsManager::RequestRewarded() {
-  engine::AdNetwork* ads = network();
-  if (ads == nullptr) return;
-  ads->load(AdFormat::Rewarded, [post = posted(&AdsManager::HandleRewardBasedVideoFailedToLoad)](
-                                    bool loaded, const std::string&) {
-    if (!loaded) post();
-  });
-}
-
-void AdsManager::RequestRewardedInterstitial() {
-  engine::AdNetwork* ads = network();
-  if (ads == nullptr) return;
-  ads->load(AdFormat::RewardedInterstitial,
-            [main = MainThread{&world().dispatcher(), this}](bool loaded, const std::string&) {
-              if (!loaded) return;
-              main([](AdsManager& manager) {
-                engine::logInfo("Rewarded interstitial ad loaded");
-                manager.rewardedInterstitialHeld_ = true;
-              });
-            });
+void AdsManager::loadVideoPlacement(AdFormat placement) {
+  if (engine::AdNetwork* video = videoNetwork()) video->load(placement, {});
 }
 
 // ---- interstitials ----
@@ -144,32 +130,70 @@ bool AdsManager::CanShowInterstitial(bool isMain) const {
 }
 
 void AdsManager::ShowInterstitial(bool isMain, const ShownCallback& shown, Callback closed) {
-  // One full-screen ad at a time: a second one would take over the first one's close callback.
+  // One full-screen ad at a time: a second one would take over the first one's close callback
+  // and leave that caller waiting for ever.
   if (isRemoveAds || fullScreenOnScreen_ || !CanShowInterstitial(isMain)) {
     shown(false);
     return;
   }
   adsFullScreenCloseCb = std::move(closed);
-  engine::logInfo("Show unity later ");
-  ShowAdmobFirst(shown);
+  if (isShowByRate) {
+    engine::logInfo("Show ads by rate ");
+    if (world().random().range(0, 100) < videoNetworkRate) {
+      engine::logInfo("Show unity rate win");
+      ShowVideoNetworkFirst(shown);
+    } else {
+      engine::logInfo("Show admob rate win");
+      ShowAdmobFirst(shown);
+    }
+  } else if (isShowVideoNetworkFirst) {
+    engine::logInfo("Show unity first ");
+    ShowVideoNetworkFirst(shown);
+  } else {
+    engine::logInfo("Show unity later ");
+    ShowAdmobFirst(shown);
+  }
   if (!isMain)
-    if (auto* analytics = engine::Services::of(world()).analytics.get())
+    if (engine::Analytics* analytics = PlatformServices::get()->analytics())
       analytics->designEvent("Ads:ShowAds:NotMain", 1.0f);
 }
 
 void AdsManager::ShowAdmobFirst(const ShownCallback& shown) {
-  if (loaded(AdFormat::Interstitial)) {
-    engine::logInfo("admob ready, show ads now ");
-    showFullScreen(AdFormat::Interstitial);
-    RequestInterstitial();
-    shown(true);
-    adEvent(true, false, interstitialUnitId);
-    return;
-  }
+  if (showAdmobInterstitial(shown, "admob ready, show ads now ")) return;
+  if (showVideoInterstitial(shown, "admob not ready, show unity now ")) return;
   engine::logInfo("admob not ready, unity neither ");
+  failInterstitial(shown);
+}
+
+void AdsManager::ShowVideoNetworkFirst(const ShownCallback& shown) {
+  if (showVideoInterstitial(shown, "Unity ready, show ads now ")) return;
+  if (showAdmobInterstitial(shown, "Unity not ready, show admob now ")) return;
+  failInterstitial(shown);
+}
+
+bool AdsManager::showAdmobInterstitial(const ShownCallback& shown, const char* log) {
+  if (!loaded(AdFormat::Interstitial)) return false;
+  engine::logInfo("{}", log);
+  showFullScreen(AdFormat::Interstitial);
+  RequestInterstitial();
+  shown(true);
+  adEvent(true, false, false, interstitialUnitId);
+  return true;
+}
+
+bool AdsManager::showVideoInterstitial(const ShownCallback& shown, const char* log) {
+  if (!videoReady(AdFormat::Interstitial)) return false;
+  engine::logInfo("{}", log);
+  showVideoPlacement(AdFormat::Interstitial);
+  shown(true);
+  adEvent(true, false, true, videoNetworkGameId);
+  return true;
+}
+
+void AdsManager::failInterstitial(const ShownCallback& shown) {
   shown(false);
   adsFullScreenCloseCb = {};
-  adEvent(false, false, interstitialUnitId);
+  adEvent(false, false, false, interstitialUnitId);
   OnFullScreenClosed();
 }
 
@@ -179,7 +203,7 @@ void AdsManager::showFullScreen(AdFormat format) {
   events.onClosed = posted(&AdsManager::OnFullScreenClosed);
   auto failed = posted(&AdsManager::OnFullScreenFailed);
   events.onFailed = [failed](const std::string&) { failed(); };
-  network()->show(format, std::move(events));
+  firstNetwork()->show(format, std::move(events));
 }
 
 void AdsManager::OnFullScreenClosed() {
@@ -209,173 +233,28 @@ void AdsManager::OnFullScreenFailed() {
 
 bool AdsManager::isAdmobReady() const { return loaded(AdFormat::Interstitial); }
 
-// ---- rewarded video ----
-
-void AdsManager::ShowRewardedAd(Callback success, Callback fail, Callback skip,
-                                bool hideLoadingOnSuccess) {
-  hideBannerView(true);
-  adsRewardSuccessCb = [this, success = std::move(success), hideLoadingOnSuccess] {
-    if (success) success();
-    showBannerView();
-    if (hideLoadingOnSuccess) endOverlay();
-    lastRewardTime = now();
-  };
-  adsRewardFailCb = [this, fail = std::move(fail)] {
-    if (fail) fail();
-    showBannerView();
-  };
-  adsRewardSkipCb = [this, skip = std::move(skip)] {
-    if (skip) skip();
-    showBannerView();
-  };
-  isRewardEarned = false;
-
-  if (loaded(AdFormat::Rewarded) && !world().flags().isEditor) {
-    engine::AdShowEvents events;
-    events.onEarned = posted(&AdsManager::HandleRewardBasedVideoRewarded);
-    events.onClosed = posted(&AdsManager::HandleRewardBasedVideoClosed);
-    auto failed = posted(&AdsManager::HandleRewardBasedVideoFailedToShow);
-    events.onFailed = [failed](const std::string&) { failed(); };
-    network()->show(AdFormat::Rewarded, std::move(events));
-    startOverlay();
-    return;
-  }
-  if (loaded(AdFormat::Interstitial) && !fullScreenOnScreen_) {
-    engine::logInfo("admob ready, show fake reward ads now ");
-    rewardFallbackShowing_ = true;
-    showFullScreen(AdFormat::Interstitial);
-    startOverlay();
-    RequestInterstitial();
-    adsFullScreenCloseCb = [this] { resolve(Slot::Success); };
-    adEvent(true, false, interstitialUnitId);
-    return;
-  }
-  resolve(Slot::Fail);
-  RequestRewarded();
-  adEvent(false, true, rewardedUnitId);
-  engine::logInfo("No video available");
-}
-
-void AdsManager::HandleRewardBasedVideoRewarded() { isRewardEarned = true; }
-
-void AdsManager::HandleRewardBasedVideoClosed() {
-  RequestRewarded();
-  engine::logInfo("Done reward video. Try load again");
-  if (isRewardEarned) {
-    Reward();
-    adEvent(true, true, rewardedUnitId);
-  } else {
-    RewardSkip();
-  }
-}
-
-void AdsManager::HandleRewardBasedVideoFailedToShow() {
-  engine::logWarning("Reward video failed to show. Try load again");
-  RequestRewarded();
-  RewardError();
-}
-
-void AdsManager::HandleRewardBasedVideoFailedToLoad() {
-  engine::logInfo("Fail to load. Try load again");
-  // With no request open there is nothing to fail; ending the overlay here would cut short a
-  // scene change that has nothing to do with ads.
-  if (requestOpen()) RewardError();
-}
-
-void AdsManager::Reward() {
-  if (adsRewardSuccessCb) {
-    MainThread main{&world().dispatcher(), this};
-    main([](AdsManager& manager) { manager.resolve(Slot::Success); });
-  }
-  isRewardEarned = true;
-}
-
-void AdsManager::RewardSkip() {
-  resolve(Slot::Skip);
-  endOverlay();
-}
-
-void AdsManager::RewardError() {
-  resolve(Slot::Fail);
-  endOverlay();
-}
-
-void AdsManager::resolve(Slot slot) {
-  Callback success = std::exchange(adsRewardSuccessCb, {});
-  Callback fail = std::exchange(adsRewardFailCb, {});
-  Callback skip = std::exchange(adsRewardSkipCb, {});
-  Callback chosen = slot == Slot::Success ? std::move(success)
-                    : slot == Slot::Fail  ? std::move(fail)
-                                          : std::move(skip);
-  if (chosen) chosen();
-}
-
-bool AdsManager::requestOpen() const {
-  return adsRewardSuccessCb || adsRewardFailCb || adsRewardSkipCb;
-}
-
-// ---- rewarded interstitial ----
-
-void AdsManager::ShowRewardedInterstitialAd(Callback success, Callback fail, Callback skip) {
-  adsRewardSuccessCb = std::move(success);
-  adsRewardFailCb = std::move(fail);
-  adsRewardSkipCb = std::move(skip);
-  isRewardEarned = false;
-  if (rewardedInterstitialHeld_ && network() != nullptr) {
-    startOverlay();
-    rewardedInterstitialHeld_ = false;
-    engine::AdShowEvents events;
-    // Only the earned reward counts; a paid (impression) event says nothing about it.
-    events.onEarned = posted(&AdsManager::Reward);
-    events.onClosed = posted(&AdsManager::OnRewardedInterstitialDismissed);
-    auto failed = posted(&AdsManager::OnRewardedInterstitialFailed);
-    events.onFailed = [failed](const std::string&) { failed(); };
-    network()->show(AdFormat::RewardedInterstitial, std::move(events));
-    engine::logInfo("Rewarded interstitial ad has presented.");
-    return;
-  }
-  resolve(Slot::Fail);
-  RequestRewardedInterstitial();
-  adEvent(false, true, rewardedInterstitialUnitId);
-  engine::logInfo("No reward full video available");
-}
-
-void AdsManager::OnRewardedInterstitialDismissed() {
-  engine::logInfo("Rewarded interstitial ad has dismissed presentation.");
-  RequestRewardedInterstitial();
-  engine::logInfo("Done reward video. Try load again");
-  if (!isRewardEarned) RewardSkip();
-}
-
-void AdsManager::OnRewardedInterstitialFailed() {
-  RewardError();
-  engine::logInfo("Rewarded interstitial ad has failed to present.");
-}
-
 // ---- banner ----
 
 void AdsManager::showBannerView() {
   engine::logInfo("showBannerView");
   isShowBanner = true;
-  if (!bannerLoaded_) {
-    RequestBanner();
-    return;
-  }
-  engine::AdNetwork* ads = network();
+  if (!bannerView_) RequestBanner();
+  if (!bannerView_) return;
+  engine::AdNetwork* ads = firstNetwork();
   ads->setBannerVisible(true);
   const engine::AdBannerSize size = ads->bannerSize();
   engine::logInfo("Banner size {}x{}", size.width, size.height);
+  setBannerRatio(size);
 }
 
 void AdsManager::RequestBanner() {
-  engine::AdNetwork* ads = network();
-  if (ads == nullptr || isRemoveAds || bannerRequested_) return;
+  engine::AdNetwork* ads = firstNetwork();
+  if (ads == nullptr || isRemoveAds || bannerView_) return;
   // A failed banner load is not retried.
-  bannerRequested_ = true;
-  ads->load(AdFormat::Banner, [main = MainThread{&world().dispatcher(), this}](
-                                  bool loaded, const std::string& error) {
-    main([loaded, error](AdsManager& manager) {
-      if (!loaded) {
+  bannerView_ = true;
+  ads->load(AdFormat::Banner, [main = mainThread()](bool isLoaded, const std::string& error) {
+    main([isLoaded, error](AdsManager& manager) {
+      if (!isLoaded) {
         engine::logInfo("Fail to load banner {}", error);
         return;
       }
@@ -386,7 +265,7 @@ void AdsManager::RequestBanner() {
 }
 
 void AdsManager::OnBannerLoaded() {
-  if (!bannerLoaded_) return;
+  if (!bannerView_) return;
   if (isShowBanner)
     showBannerView();
   else
@@ -397,25 +276,47 @@ void AdsManager::hideBannerView(bool force) {
   if (!force && GameConfig::isBannerInGame > 0) return;
   if (PlayCounter::GetSongsPlayed() >= GameConfig::levelsShowBannerInGame) return;
   engine::logInfo("Hide banner view");
-  if (bannerLoaded_) network()->setBannerVisible(false);
+  if (bannerView_) {
+    firstNetwork()->setBannerVisible(false);
+    BannerArea::heightDevideWidth = 0;
+  }
   isShowBanner = false;
 }
 
 void AdsManager::RemoveAdsSuccess() {
   isRemoveAds = true;
-  if (bannerLoaded_) network()->setBannerVisible(false);
+  if (bannerView_) {
+    firstNetwork()->setBannerVisible(false);
+    BannerArea::heightDevideWidth = 0;
+  }
+}
+
+void AdsManager::setBannerRatio(const engine::AdBannerSize& size) {
+  if (size.width > 0)
+    BannerArea::heightDevideWidth =
+        static_cast<float>(size.height) / static_cast<float>(size.width);
 }
 
 // ---- helpers ----
 
-engine::AdNetwork* AdsManager::network() const {
+engine::AdNetwork* AdsManager::firstNetwork() const {
   auto* services = world().findSystem<engine::Services>();
   return services != nullptr ? services->ads.get() : nullptr;
 }
 
+engine::AdNetwork* AdsManager::videoNetwork() const {
+  auto* services = world().findSystem<engine::Services>();
+  return services != nullptr ? services->videoAds.get() : nullptr;
+}
+
 bool AdsManager::loaded(AdFormat format) const {
-  const engine::AdNetwork* ads = network();
+  const engine::AdNetwork* ads = firstNetwork();
   return ads != nullptr && ads->isLoaded(format);
+}
+
+bool AdsManager::videoReady(AdFormat placement) const {
+  const engine::AdNetwork* video = videoNetwork();
+  return video != nullptr && video->isInitialized() && video->isLoaded(placement);
 }
 
 float AdsManager::now() const { return static_cast<float>(time().realtimeSinceStartup); }
@@ -431,22 +332,33 @@ void AdsManager::endOverlay() {
     hooks->endLoadingOverlay();
 }
 
-void AdsManager::adEvent(bool shown, bool rewarded, const std::string& unit) const {
-  auto* services = world().findSystem<engine::Services>();
-  if (services == nullptr || !services->analytics) return;
-  services->analytics->adEvent(
-      shown ? engine::AdAction::Show : engine::AdAction::FailedShow,
-      rewarded ? engine::AdType::RewardedVideo : engine::AdType::Interstitial, kNetworkLabel, unit);
+void AdsManager::adEvent(bool shown, bool rewarded, bool video, const std::string& unit) const {
+  engine::Analytics* analytics = PlatformServices::get()->analytics();
+  if (analytics == nullptr) return;
+  analytics->adEvent(shown ? engine::AdAction::Show : engine::AdAction::FailedShow,
+                     rewarded ? engine::AdType::RewardedVideo : engine::AdType::Interstitial,
+                     video ? kVideoNetworkLabel : kFirstNetworkLabel, unit);
 }
 
+void AdsManager::MainThread::operator()(std::function<void(AdsManager&)> work) const {
+  dispatcher->post([self = self, work = std::move(work)] {
+    if (AdsManager* manager = self.get()) work(*manager);
+  });
+}
+
+AdsManager::MainThread AdsManager::mainThread() { return {&world().dispatcher(), this}; }
+
 std::function<void()> AdsManager::posted(void (AdsManager::*handler)()) {
-  return [main = MainThread{&world().dispatcher(), this}, handler] {
+  return [main = mainThread(), handler] {
     main([handler](AdsManager& manager) { (manager.*handler)(); });
   };
 }
 
 void registerAdsManager(engine::ComponentRegistry& registry) {
   registry.add<AdsManager>("AdsManager");
+  registry.add<BannerArea>("BannerArea");
+  registry.add<AppTrackingController>("AppTrackingController");
+  registry.add<AppTrackingTransparencyExample>("AppTrackingTransparencyExample");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/UiCall.h"
 #include "src/song/beat/BPMTick.h"
+#include "src/song/custom/AudioAnalyzer.h"
 #include "src/song/music/MusicController.h"
 #include "src/song/music/MusicPlayer.h"
 #include "src/song/music/MusicVideoPlayer.h"
@@ -28,6 +29,7 @@ void registerSongComponents(engine::ComponentRegistry& registry) {
   registry.add<AnimationClipTrigger>("AnimationClipTrigger");
   registry.add<PlaySoundTrigger>("PlaySoundTrigger");
   registry.add<ColliderDetector>("ColliderDetector");
+  registry.add<AudioAnalyzer>("AudioAnalyzer");
 }
 
 void registerSongActions(engine::UiActions& actions) {

@@ -70,6 +70,12 @@ TEST(ConvertToUnSign3, RemovesMarksAfterDecomposing) {
       {"Æ ø ł ß", "Æ ø ł ß"},                            // no canonical decomposition
       {"", ""},
       {"plain text 123", "plain text 123"},
+      // Stray bytes become U+FFFD first: \xC3 and \xA9 around a dropped mark are not "é".
+      {"\xC3\xCC\x81\xA9", "\uFFFD\uFFFD"},
+      {"a\xFF\xCC\x81"
+       "b\xE1\x80",
+       "a\uFFFD"
+       "b\uFFFD\uFFFD"},
   };
   for (const auto& [in, out] : cases) {
     SCOPED_TRACE(in);

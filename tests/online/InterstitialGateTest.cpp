@@ -12,10 +12,14 @@ using engine::AdOutcome;
 using testing::AdsTest;
 using testing::Calls;
 
+// What happened a minute after start-up, before the request is timed.
+enum class Before { Nothing, AClose, ANoFillAttempt, AReward };
+
 struct GateCase {
   const char* name;
   bool isMain;
-  double secondsAfterStart;
+  Before before;
+  double secondsAfter;  // after start-up, or after what happened before
   int songsPlayed;
   int minSongPlays;
   bool adsRemoved;
@@ -26,17 +30,29 @@ class InterstitialGateTest : public AdsTest, public ::testing::WithParamInterfac
 
 TEST_P(InterstitialGateTest, PacingDecidesAtOnce) {
   const GateCase& c = GetParam();
-  ads->setFill(AdFormat::Interstitial, true);
   GameConfig::minSongPlaysBeforeAds = c.minSongPlays;
   PlayCounter::SetSongsPlayed(c.songsPlayed);
+  ads->setFill(AdFormat::Interstitial, c.before != Before::ANoFillAttempt);
+  ads->setFill(AdFormat::Rewarded, c.before == Before::AReward);
   AdsManager& m = startManager();
   if (c.adsRemoved) m.RemoveAdsSuccess();
-  wait(c.secondsAfterStart);
+  if (c.before != Before::Nothing) {
+    wait(61);
+    if (c.before == Before::AReward)
+      m.ShowRewardedAd({}, {}, {});
+    else
+      m.ShowAdsAndLoading(true, {}, {});
+    ads->finishShow();
+    frames(2);
+    ads->setFill(AdFormat::Interstitial, true);
+  }
+  const int shownBefore = ads->shows(AdFormat::Interstitial);
+  wait(c.secondsAfter);
 
   m.ShowAdsAndLoading(c.isMain, calls.shown(), calls.note("closed"));
   ASSERT_EQ(calls.seen.size(), 1u);  // answered inside the call
   EXPECT_EQ(calls.seen[0], c.expectShown ? "shown" : "not shown");
-  EXPECT_EQ(ads->shows(AdFormat::Interstitial), c.expectShown ? 1 : 0);
+  EXPECT_EQ(ads->shows(AdFormat::Interstitial) - shownBefore, c.expectShown ? 1 : 0);
   if (!c.expectShown) {
     frames(3);
     EXPECT_EQ(calls.seen.size(), 1u);  // never closed
@@ -45,13 +61,27 @@ TEST_P(InterstitialGateTest, PacingDecidesAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pacing, InterstitialGateTest,
-    ::testing::Values(GateCase{"MainInTheFirstFiveSeconds", true, 3, 0, 0, false, false},
-                      GateCase{"MainAfterFiveSeconds", true, 6, 0, 0, false, true},
-                      GateCase{"OtherInTheFirstMinute", false, 30, 0, 0, false, false},
-                      GateCase{"OtherAfterAMinute", false, 61, 0, 0, false, true},
-                      GateCase{"TooFewSongsPlayed", true, 6, 1, 2, false, false},
-                      GateCase{"EnoughSongsPlayed", true, 6, 2, 2, false, true},
-                      GateCase{"AdsRemoved", true, 61, 0, 0, true, false}),
+    ::testing::Values(
+        GateCase{"MainInTheFirstFiveSeconds", true, Before::Nothing, 3, 0, 0, false, false},
+        GateCase{"MainAfterFiveSeconds", true, Before::Nothing, 6, 0, 0, false, true},
+        GateCase{"OtherInTheFirstMinute", false, Before::Nothing, 30, 0, 0, false, false},
+        GateCase{"OtherAfterAMinute", false, Before::Nothing, 61, 0, 0, false, true},
+        GateCase{"MainJustAfterAClose", true, Before::AClose, 4, 0, 0, false, false},
+        GateCase{"MainFiveSecondsAfterAClose", true, Before::AClose, 5.5, 0, 0, false, true},
+        GateCase{"OtherWithinAMinuteOfAClose", false, Before::AClose, 59, 0, 0, false, false},
+        GateCase{"OtherAMinuteAfterAClose", false, Before::AClose, 61, 0, 0, false, true},
+        GateCase{"MainJustAfterANoFillAttempt", true, Before::ANoFillAttempt, 4, 0, 0, false,
+                 false},
+        GateCase{"OtherWithinAMinuteOfANoFillAttempt", false, Before::ANoFillAttempt, 30, 0, 0,
+                 false, false},
+        GateCase{"MainFiveSecondsAfterANoFillAttempt", true, Before::ANoFillAttempt, 5.5, 0, 0,
+                 false, true},
+        GateCase{"MainJustAfterAReward", true, Before::AReward, 4, 0, 0, false, false},
+        GateCase{"OtherJustAfterAReward", false, Before::AReward, 4, 0, 0, false, false},
+        GateCase{"MainFiveSecondsAfterAReward", true, Before::AReward, 5.5, 0, 0, false, true},
+        GateCase{"TooFewSongsPlayed", true, Before::Nothing, 6, 1, 2, false, false},
+        GateCase{"EnoughSongsPlayed", true, Before::Nothing, 6, 2, 2, false, true},
+        GateCase{"AdsRemoved", true, Before::Nothing, 61, 0, 0, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsTest, AShownInterstitialClosesLaterAndRestartsBothClocks) {

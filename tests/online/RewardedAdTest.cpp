@@ -11,32 +11,45 @@ using engine::AdOutcome;
 using testing::AdsTest;
 using testing::Calls;
 
+// What is loaded when the request comes, in the order the request tries them.
+struct Ready {
+  bool firstVideo = false;
+  bool videoVideo = false;
+  bool firstInterstitial = false;
+  bool videoInterstitial = false;
+};
+
 struct RewardCase {
   const char* name;
-  bool rewarded;      // a rewarded video is loaded
-  bool interstitial;  // an interstitial is loaded
+  Ready ready;
   AdOutcome outcome;  // how the shown ad ends
   const char* expected;
-  bool fallback;  // an interstitial stood in and its close restarts the pacing clocks
+  bool fallback;  // an interstitial stood in: its close restarts the pacing clocks
 };
 
 class RewardedOutcomeTest : public AdsTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(RewardedOutcomeTest, EndsInExactlyOneCallbackAndShowsTheBannerAgain) {
   const RewardCase& c = GetParam();
-  ads->setFill(AdFormat::Rewarded, c.rewarded);
-  ads->setFill(AdFormat::Interstitial, c.interstitial);
+  ads->setFill(AdFormat::Rewarded, c.ready.firstVideo);
+  ads->setFill(AdFormat::Interstitial, c.ready.firstInterstitial);
+  video->setFill(AdFormat::Rewarded, c.ready.videoVideo);
+  video->setFill(AdFormat::Interstitial, c.ready.videoInterstitial);
   AdsManager& m = startManager();
   wait(61);
   const float before = m.lastMainAdCloseTime;
-  const AdFormat shown = c.rewarded ? AdFormat::Rewarded : AdFormat::Interstitial;
-  ads->setNextOutcome(shown, c.outcome);
+  for (engine::ScriptedAdNetwork* network : {static_cast<engine::ScriptedAdNetwork*>(ads), video})
+    for (AdFormat f : {AdFormat::Rewarded, AdFormat::Interstitial})
+      network->setNextOutcome(f, c.outcome);
 
   m.ShowRewardedAd(calls.note("success"), calls.note("fail"), calls.note("skip"), true);
   EXPECT_FALSE(m.isShowBanner);
-  ASSERT_TRUE(ads->isShowing());
+  const bool onFirst = c.ready.firstVideo || (!c.ready.videoVideo && c.ready.firstInterstitial);
+  engine::ScriptedAdNetwork* shownOn =
+      onFirst ? static_cast<engine::ScriptedAdNetwork*>(ads) : video;
+  ASSERT_TRUE(shownOn->isShowing());
   EXPECT_TRUE(calls.seen.empty());
-  ASSERT_TRUE(ads->finishShowOnThread());
+  ASSERT_TRUE(shownOn->finishShowOnThread());
   EXPECT_TRUE(calls.seen.empty());  // posted, not run on the network's thread
   frames(3);
   EXPECT_EQ(calls.seen, (std::vector<std::string>{c.expected}));
@@ -48,17 +61,91 @@ TEST_P(RewardedOutcomeTest, EndsInExactlyOneCallbackAndShowsTheBannerAgain) {
   EXPECT_EQ(m.lastMainAdCloseTime != before, c.fallback);
 }
 
+constexpr Ready kFirstVideo{true, false, true, true};
+constexpr Ready kVideoVideo{false, true, true, true};
+constexpr Ready kFirstInterstitial{false, false, true, true};
+constexpr Ready kVideoInterstitial{false, false, false, true};
+
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, RewardedOutcomeTest,
     ::testing::Values(
-        RewardCase{"VideoWatched", true, true, AdOutcome::Completed, "success", false},
-        RewardCase{"VideoClosedEarly", true, false, AdOutcome::Skipped, "skip", false},
-        RewardCase{"VideoFailedToShow", true, false, AdOutcome::Failed, "fail", false},
-        RewardCase{"InterstitialStandsIn", false, true, AdOutcome::Completed, "success", true},
-        RewardCase{"InterstitialClosedEarlyStillRewards", false, true, AdOutcome::Skipped,
+        RewardCase{"VideoWatched", kFirstVideo, AdOutcome::Completed, "success", false},
+        RewardCase{"VideoClosedEarly", kFirstVideo, AdOutcome::Skipped, "skip", false},
+        RewardCase{"VideoFailedToShow", kFirstVideo, AdOutcome::Failed, "fail", false},
+        RewardCase{"VideoNetworkFinished", kVideoVideo, AdOutcome::Completed, "success", false},
+        RewardCase{"VideoNetworkSkipped", kVideoVideo, AdOutcome::Skipped, "skip", false},
+        RewardCase{"VideoNetworkFailed", kVideoVideo, AdOutcome::Failed, "fail", false},
+        RewardCase{"InterstitialStandsIn", kFirstInterstitial, AdOutcome::Completed, "success",
+                   true},
+        RewardCase{"InterstitialClosedEarlyStillRewards", kFirstInterstitial, AdOutcome::Skipped,
                    "success", true},
-        RewardCase{"InterstitialFailedToShow", false, true, AdOutcome::Failed, "fail", true}),
+        RewardCase{"InterstitialFailedToShow", kFirstInterstitial, AdOutcome::Failed, "fail", true},
+        RewardCase{"VideoNetworkInterstitialStandsIn", kVideoInterstitial, AdOutcome::Completed,
+                   "success", true},
+        RewardCase{"VideoNetworkInterstitialRewardsWhateverItsResult", kVideoInterstitial,
+                   AdOutcome::Failed, "success", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct OrderCase {
+  const char* name;
+  Ready ready;
+  AdOutcome outcome;
+  bool hideLoadingOnSuccess;
+  std::vector<std::string> expected;
+};
+
+class RewardedOrderTest : public AdsTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(RewardedOrderTest, CallbackBannerAndOverlayComeInTheContractsOrder) {
+  const OrderCase& c = GetParam();
+  ads->setFill(AdFormat::Rewarded, c.ready.firstVideo);
+  ads->setFill(AdFormat::Interstitial, c.ready.firstInterstitial);
+  AdsManager& m = startManager();
+  wait(61);
+  ads->setNextOutcome(c.ready.firstVideo ? AdFormat::Rewarded : AdFormat::Interstitial, c.outcome);
+  journalBannerAndOverlay();
+  m.ShowRewardedAd(calls.note("success"), calls.note("fail"), calls.note("skip"),
+                   c.hideLoadingOnSuccess);
+  ads->finishShow();
+  frames(3);
+  EXPECT_EQ(calls.seen, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RewardedOrderTest,
+                         ::testing::Values(OrderCase{"Rewarded",
+                                                     kFirstVideo,
+                                                     AdOutcome::Completed,
+                                                     true,
+                                                     {"success", "banner shown", "overlay ended"}},
+                                           OrderCase{"RewardedOverlayLeftOn",
+                                                     kFirstVideo,
+                                                     AdOutcome::Completed,
+                                                     false,
+                                                     {"success", "banner shown"}},
+                                           OrderCase{"Skipped",
+                                                     kFirstVideo,
+                                                     AdOutcome::Skipped,
+                                                     true,
+                                                     {"skip", "banner shown", "overlay ended"}},
+                                           OrderCase{"Failed",
+                                                     kFirstVideo,
+                                                     AdOutcome::Failed,
+                                                     true,
+                                                     {"fail", "banner shown", "overlay ended"}},
+                                           OrderCase{"FallbackInterstitial",
+                                                     kFirstInterstitial,
+                                                     AdOutcome::Completed,
+                                                     true,
+                                                     {"overlay ended", "success", "banner shown",
+                                                      "overlay ended"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsTest, NothingToShowFailsAndShowsTheBannerInsideTheCall) {
+  AdsManager& m = startManager();
+  journalBannerAndOverlay();
+  m.ShowRewardedAd(calls.note("success"), calls.note("fail"), calls.note("skip"), true);
+  EXPECT_EQ(calls.seen, (std::vector<std::string>{"fail", "banner shown"}));
+}
 
 TEST_F(AdsTest, NothingToShowFailsInsideTheCallAndReloadsTheVideo) {
   AdsManager& m = startManager();
@@ -145,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, RewardedInterstitialTest,
     ::testing::Values(
         InterstitialRewardCase{"Earned", true, AdOutcome::Completed, "success", true},
-        InterstitialRewardCase{"DismissedWithoutReward", true, AdOutcome::Skipped, "skip", false},
+        InterstitialRewardCase{"PaidButDismissedWithoutReward", true, AdOutcome::Skipped, "skip",
+                               false},
         InterstitialRewardCase{"FailedToPresent", true, AdOutcome::Failed, "fail", false},
         InterstitialRewardCase{"NoneHeld", false, AdOutcome::Completed, "fail", false}),
     [](const auto& info) { return std::string(info.param.name); });

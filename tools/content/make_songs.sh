@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the demo charts and song audio for every song of the catalogue:
+# Makes the demo charts and song audio for every built-in song of the catalogue (week-pack
+# songs are made by the build, tools/content/make_pack.sh):
 #   content/resources/Level/<name>-easy.json, <name>.json, <name>-hard.json
 #   content/MusicData/<name>_Inst.mp3 + <name>_Voices.mp3 (songs with vocals) or <name>.mp3
 # <name> is the song's file id, or its id when it has none. Each song gets its own tempo and
@@ -25,6 +26,8 @@ find_tool() {
   echo "$found"
 }
 chartgen="$(find_tool chartgen)"
+# shellcheck source=tools/content/charts.sh
+source "$root/tools/content/charts.sh"
 synth="$(find_tool synth)"
 
 command -v jq >/dev/null || { echo "make_songs: jq is needed to read the catalogue" >&2; exit 1; }
@@ -39,7 +42,7 @@ tempos=(100 120 128 110 140 96 132 116 150 104 124 136 144)
 
 index=0
 # One line per song: name, vocals flag, title, singer.
-jq -r '.listSong[] | [ (if (.fileId // "") == "" then .id else .fileId end),
+jq -r '.listSong[] | select(.isIncludeInBuild != false) | [ (if (.fileId // "") == "" then .id else .fileId end),
                        (if .hasVocal == false then "0" else "1" end),
                        (.songName // .id), (.singer // "") ] | @tsv' "$catalogue" |
 while IFS=$'\t' read -r name vocal title singer; do
@@ -48,15 +51,7 @@ while IFS=$'\t' read -r name vocal title singer; do
   index=$((index + 1))
   echo "make_songs: $name at $bpm bpm (vocals: $vocal)"
 
-  for difficulty in easy normal hard; do
-    case "$difficulty" in
-      easy) file="$name-easy"; density=1.0 ;;
-      normal) file="$name"; density=1.8 ;;
-      hard) file="$name-hard"; density=2.8 ;;
-    esac
-    "$chartgen" --bpm "$bpm" --seconds "$((seconds - 2))" --density "$density" --seed "$seed" \
-      --difficulty "$difficulty" --name "$title" --singer "$singer" --out "$levels/$file.json"
-  done
+  write_charts "$chartgen" "$levels" "$name" "$bpm" "$seed" "$((seconds - 2))" "$title" "$singer"
 
   "$synth" song --bpm "$bpm" --seconds "$seconds" --seed "$seed" --out "$scratch" \
     --name "$name" --format mp3

@@ -219,7 +219,8 @@ Json judgementCanvas() {
                     std::move(children));
 }
 
-Json stageDocument(const StageCast& cast, Rgba tint) {
+Json stageDocument(const StageCast& cast, const StageFile& file) {
+  const Rgba tint = file.tint;
   Json background = spriteRenderer(kArt + "/background", -100);
   background["color"] = {tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 1.0};
   Json children = Json::array();
@@ -252,6 +253,8 @@ Json stageDocument(const StageCast& cast, Rgba tint) {
   map["maxHealth"] = 0;
   map["isAllowChangeCharacter"] = true;
   map["isAllowSwapPosition"] = true;
+  if (!file.musicInst.empty()) map["musicInst"] = res(file.musicInst);
+  if (!file.musicVoice.empty()) map["musicVoice"] = res(file.musicVoice);
   return objectNode(kRoot, Json::array({std::move(map)}), std::move(children));
 }
 
@@ -259,7 +262,12 @@ Json stageDocument(const StageCast& cast, Rgba tint) {
 
 void writeStages(ContentWriter& out, const StageCast& cast, const std::vector<StageFile>& stages) {
   writeArt(out);
-  for (const StageFile& s : stages) out.json("maps/" + s.id, stageDocument(cast, s.tint));
+  writePackStages(out, cast, stages);
+}
+
+void writePackStages(ContentWriter& out, const StageCast& cast,
+                     const std::vector<StageFile>& stages) {
+  for (const StageFile& s : stages) out.json("maps/" + s.id, stageDocument(cast, s));
 }
 
 }  // namespace stagegen

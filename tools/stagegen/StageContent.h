@@ -12,6 +12,10 @@ namespace stagegen {
 struct StageFile {
   std::string id;
   Rgba tint{255, 255, 255, 255};
+  // The song's own tracks, as resource paths; a pack's stage carries them, since its audio is
+  // not among the application's files.
+  std::string musicInst;
+  std::string musicVoice;
 };
 
 struct StageCast {
@@ -21,5 +25,8 @@ struct StageCast {
 // Writes the shared stage art under "maps/default-map/" and one complete stage template per
 // entry of `stages`.
 void writeStages(ContentWriter& out, const StageCast& cast, const std::vector<StageFile>& stages);
+// Only the stage templates; their art stays the application's.
+void writePackStages(ContentWriter& out, const StageCast& cast,
+                     const std::vector<StageFile>& stages);
 
 }  // namespace stagegen

@@ -8,6 +8,9 @@
 // The output is checked in; run it again after changing the art or the catalogue:
 //   cmake --build build/release --target stagegen && build/release/tools/stagegen/stagegen
 // Options: --resources DIR (default: this checkout's content/resources).
+// With --pack WEEKID --out DIR it writes only the stage templates of that week pack's songs
+// (maps/<id>.json under DIR, each naming its song's tracks under "MusicData/"); the build
+// makes the week packs this way.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -68,7 +71,14 @@ Rgba tintForWeek(int week) {
   }
 }
 
-bool readStages(const std::filesystem::path& catalogue, std::vector<stagegen::StageFile>& out) {
+// Ids name files; anything that could leave the maps folder is not written.
+bool plainId(const std::string& id) {
+  return !id.empty() && id.find_first_of("/\\.") == std::string::npos;
+}
+
+// Songs of week pack `pack` (an empty `pack`: the built-in songs and "default-map").
+bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
+                std::vector<stagegen::StageFile>& out) {
   std::ifstream in(catalogue, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -77,17 +87,32 @@ bool readStages(const std::filesystem::path& catalogue, std::vector<stagegen::St
     engine::logError("stagegen: cannot read the catalogue {}", catalogue.string());
     return false;
   }
-  out.push_back({"default-map", tintForWeek(0)});
+  if (pack.empty()) out.push_back({"default-map", tintForWeek(0), "", ""});
   for (const auto& song : doc["listSong"]) {
     if (!song.is_object() || !song.contains("id") || !song["id"].is_string()) continue;
-    if (!song.value("isIncludeInBuild", true)) continue;
+    const bool builtIn = song.value("isIncludeInBuild", true);
+    if (pack.empty() ? !builtIn : builtIn || song.value("weekId", "") != pack) continue;
     const std::string id = song["id"];
-    // Ids name files; anything that could leave the maps folder is not written.
-    if (id.empty() || id.find_first_of("/\\.") != std::string::npos) {
+    if (!plainId(id)) {
       engine::logWarning("stagegen: skipped song id '{}'", id);
       continue;
     }
-    out.push_back({id, tintForWeek(song.value("week", 0))});
+    stagegen::StageFile stage{id, tintForWeek(song.value("week", 0)), "", ""};
+    if (!pack.empty()) {
+      const std::string fileId = song.value("fileId", "");
+      const std::string name = fileId.empty() ? id : fileId;
+      if (song.value("hasVocal", true)) {
+        stage.musicInst = "MusicData/" + name + "_Inst";
+        stage.musicVoice = "MusicData/" + name + "_Voices";
+      } else {
+        stage.musicInst = "MusicData/" + name;
+      }
+    }
+    out.push_back(std::move(stage));
+  }
+  if (!pack.empty() && out.empty()) {
+    engine::logError("stagegen: no song of the catalogue is in pack '{}'", pack);
+    return false;
   }
   return true;
 }
@@ -97,20 +122,39 @@ bool readStages(const std::filesystem::path& catalogue, std::vector<stagegen::St
 int main(int argc, char** argv) {
   std::filesystem::path resources =
       std::filesystem::path(RHYTHM_SOURCE_DIR) / "content" / "resources";
+  std::string pack;
+  std::filesystem::path packOut;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--resources" && i + 1 < args.size()) {
       resources = args[++i];
+    } else if (args[i] == "--pack" && i + 1 < args.size()) {
+      pack = args[++i];
+    } else if (args[i] == "--out" && i + 1 < args.size()) {
+      packOut = args[++i];
     } else {
-      std::cerr << "usage: stagegen [--resources DIR]\n";
+      std::cerr << "usage: stagegen [--resources DIR] [--pack WEEKID --out DIR]\n";
       return 2;
     }
   }
+  if (!pack.empty() && (packOut.empty() || !plainId(pack))) {
+    std::cerr << "stagegen: --pack needs a plain week id and --out DIR\n";
+    return 2;
+  }
   std::vector<stagegen::StageFile> stages;
-  if (!readStages(resources / "SongData.json", stages)) return 1;
+  if (!readStages(resources / "SongData.json", pack, stages)) return 1;
+
+  const stagegen::StageCast cast = defaultCast();
+  if (!pack.empty()) {
+    stagegen::ContentWriter out(packOut);
+    stagegen::writePackStages(out, cast, stages);
+    if (!out.ok()) return 1;
+    engine::logInfo("stagegen: wrote {} stages of pack {} under {}", out.files(), pack,
+                    packOut.string());
+    return 0;
+  }
 
   stagegen::ContentWriter out(resources);
-  const stagegen::StageCast cast = defaultCast();
   stagegen::writeCharacter(out, cast.player, true);
   stagegen::writeCharacter(out, cast.girlfriend, false);
   stagegen::writeCharacter(out, cast.opponent, false);

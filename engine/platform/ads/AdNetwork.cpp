@@ -21,6 +21,8 @@ void deliverOutcome(AdFormat format, AdOutcome outcome, const AdShowEvents& even
     if (events.onFailed) events.onFailed("The ad could not be shown");
     return;
   }
+  if (events.onPresented) events.onPresented();
+  if (events.onPaid) events.onPaid();
   const bool rewarded = format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
   if (rewarded && outcome == AdOutcome::Completed && events.onEarned) events.onEarned();
   if (events.onClosed) events.onClosed();

@@ -36,9 +36,18 @@ AdOutcome outcomeOf(const nlohmann::json& slot, const char* format) {
   return AdOutcome::Completed;
 }
 
+double fillRateOf(const nlohmann::json& slot) {
+  if (auto rate = slot.find("fillRate"); rate != slot.end() && rate->is_number()) {
+    const double value = rate->get<double>();
+    return value >= 0 && value <= 1 ? value : (value > 1 ? 1.0 : 0.0);  // NaN reads as 0
+  }
+  auto fill = slot.find("fill");
+  return fill != slot.end() && fill->is_boolean() && fill->get<bool>() ? 1.0 : 0.0;
+}
+
 }  // namespace
 
-LocalAdConfig LocalAdConfig::load(const std::filesystem::path& file) {
+LocalAdConfig LocalAdConfig::load(const std::filesystem::path& file, std::string_view section) {
   LocalAdConfig config;
   if (!Files::exists(file)) {
     logInfo("Ad network: no config at {}; no ads will fill", file.string());
@@ -50,14 +59,22 @@ LocalAdConfig LocalAdConfig::load(const std::filesystem::path& file) {
     logError("Ad network: config {} is not a JSON object; no ads will fill", file.string());
     return config;
   }
+  if (!section.empty()) {
+    auto part = doc.find(std::string(section));
+    if (part == doc.end() || !part->is_object()) {
+      logInfo("Ad network: config {} has no \"{}\"; that network fills nothing", file.string(),
+              section);
+      return config;
+    }
+    doc = *part;
+  }
   config.initSeconds = seconds(doc, "initSeconds", config.initSeconds);
   config.loadSeconds = seconds(doc, "loadSeconds", config.loadSeconds);
   config.showSeconds = seconds(doc, "showSeconds", config.showSeconds);
   for (size_t i = 0; i < kSlotKeys.size(); ++i) {
     auto it = doc.find(kSlotKeys[i]);
     if (it == doc.end() || !it->is_object()) continue;
-    auto fill = it->find("fill");
-    config.slots[i].fill = fill != it->end() && fill->is_boolean() && fill->get<bool>();
+    config.slots[i].fillRate = fillRateOf(*it);
     config.slots[i].outcome = outcomeOf(*it, kSlotKeys[i]);
     if (i == static_cast<size_t>(AdFormat::Banner)) {
       config.bannerSize.width = pixels(*it, "width", config.bannerSize.width);
@@ -67,22 +84,42 @@ LocalAdConfig LocalAdConfig::load(const std::filesystem::path& file) {
   return config;
 }
 
-LocalAdNetwork::LocalAdNetwork(LocalAdConfig config) : config_(config) {}
+LocalAdNetwork::LocalAdNetwork(std::string name, LocalAdConfig config, AdScreen* screen,
+                               uint32_t seed)
+    : name_(std::move(name)), config_(config), screen_(screen), random_(seed) {}
 
 LocalAdNetwork::~LocalAdNetwork() = default;
 
-void LocalAdNetwork::initialize(Done done) {
-  worker_.after(config_.initSeconds, [done = std::move(done)] {
+void LocalAdNetwork::initialize(const AdInitOptions& options, Done done) {
+  logInfo("Ad network {}: starting for '{}'{}", name_, options.appId,
+          options.testMode ? " in test mode" : "");
+  worker_.after(config_.initSeconds, [this, done = std::move(done)] {
+    {
+      std::lock_guard lock(mutex_);
+      initialized_ = true;
+    }
     if (done) done();
   });
 }
 
+bool LocalAdNetwork::isInitialized() const {
+  std::lock_guard lock(mutex_);
+  return initialized_;
+}
+
+void LocalAdNetwork::setVolume(float volume) {
+  std::lock_guard lock(mutex_);
+  volume_ = volume;
+}
+
 void LocalAdNetwork::load(AdFormat format, LoadDone done) {
-  const bool fill = config_.slot(format).fill;
-  worker_.after(config_.loadSeconds, [this, format, fill, done = std::move(done)] {
-    if (fill) {
+  worker_.after(config_.loadSeconds, [this, format, done = std::move(done)] {
+    bool fill = false;
+    {
       std::lock_guard lock(mutex_);
-      loaded_[static_cast<size_t>(format)] = true;
+      const double rate = config_.slot(format).fillRate;
+      fill = rate >= 1 || std::uniform_real_distribution<double>(0, 1)(random_) < rate;
+      if (fill) loaded_[static_cast<size_t>(format)] = true;
     }
     if (done) done(fill, fill ? std::string() : std::string("No fill"));
   });
@@ -99,13 +136,32 @@ void LocalAdNetwork::show(AdFormat format, AdShowEvents events) {
     std::lock_guard lock(mutex_);
     had = std::exchange(loaded_[static_cast<size_t>(format)], false);
   }
-  const AdOutcome outcome = had ? config_.slot(format).outcome : AdOutcome::Failed;
-  logInfo("Ad network: showing {} ({})", toString(format), had ? "test ad" : "none loaded");
-  worker_.after(had ? config_.showSeconds : 0.0, [format, outcome, events = std::move(events)] {
-    deliverOutcome(format, outcome, events);
-  });
+  if (!had) {
+    logInfo("Ad network {}: no {} loaded to show", name_, toString(format));
+    worker_.after(0, [format, events = std::move(events)] {
+      deliverOutcome(format, AdOutcome::Failed, events);
+    });
+    return;
+  }
+  if (screen_ == nullptr) {
+    logInfo("Ad network {}: showing a test {} ({} s)", name_, toString(format),
+            config_.showSeconds);
+    worker_.after(config_.showSeconds,
+                  [format, outcome = config_.slot(format).outcome, events = std::move(events)] {
+                    deliverOutcome(format, outcome, events);
+                  });
+    return;
+  }
+  logInfo("Ad network {}: drawing a test {}", name_, toString(format));
+  std::weak_ptr<LocalAdNetwork*> self = self_;
+  screen_->present({name_, format, config_.showSeconds},
+                   [self, format, events = std::move(events)](AdOutcome outcome) {
+                     if (auto alive = self.lock())
+                       (*alive)->worker_.after(0, [format, outcome, events] {
+                         deliverOutcome(format, outcome, events);
+                       });
+                   });
 }
-
 void LocalAdNetwork::setBannerVisible(bool visible) {
   std::lock_guard lock(mutex_);
   bannerVisible_ = visible && loaded_[static_cast<size_t>(AdFormat::Banner)];

@@ -5,12 +5,35 @@
 
 namespace engine {
 
-void ScriptedAdNetwork::initialize(Done done) {
+void ScriptedAdNetwork::initialize(const AdInitOptions& options, Done done) {
   {
     std::lock_guard lock(mutex_);
     ++initializations_;
+    initOptions_ = options;
+    if (!initializes_) return;
+    initialized_ = true;
   }
   if (done) done();
+}
+
+bool ScriptedAdNetwork::isInitialized() const {
+  std::lock_guard lock(mutex_);
+  return initialized_;
+}
+
+void ScriptedAdNetwork::setVolume(float volume) {
+  std::lock_guard lock(mutex_);
+  volume_ = volume;
+}
+
+AdInitOptions ScriptedAdNetwork::initOptions() const {
+  std::lock_guard lock(mutex_);
+  return initOptions_;
+}
+
+float ScriptedAdNetwork::volume() const {
+  std::lock_guard lock(mutex_);
+  return volume_;
 }
 
 void ScriptedAdNetwork::load(AdFormat format, LoadDone done) {

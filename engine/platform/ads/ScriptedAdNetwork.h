@@ -14,8 +14,12 @@ namespace engine {
 // or on a thread of its own.
 class ScriptedAdNetwork : public AdNetwork {
  public:
-  std::string_view label() const override { return "scripted"; }
-  void initialize(Done done) override;
+  explicit ScriptedAdNetwork(std::string label = "scripted") : label_(std::move(label)) {}
+
+  std::string_view label() const override { return label_; }
+  void initialize(const AdInitOptions& options, Done done) override;
+  bool isInitialized() const override;
+  void setVolume(float volume) override;
   void load(AdFormat format, LoadDone done) override;
   bool isLoaded(AdFormat format) const override;
   void show(AdFormat format, AdShowEvents events) override;
@@ -35,6 +39,10 @@ class ScriptedAdNetwork : public AdNetwork {
   int loads(AdFormat format) const;
   int shows(AdFormat format) const;
   int initializations() const;
+  // With false, `initialize` never finishes, as a network that cannot start.
+  void setInitializes(bool initializes) { initializes_ = initializes; }
+  AdInitOptions initOptions() const;
+  float volume() const;
   void setBannerSize(AdBannerSize size) { bannerSize_ = size; }
 
  private:
@@ -47,7 +55,12 @@ class ScriptedAdNetwork : public AdNetwork {
   bool takeShowing(Showing& out);
   static void deliver(const Showing& showing);
 
+  std::string label_;
   mutable std::mutex mutex_;
+  bool initializes_ = true;
+  bool initialized_ = false;
+  AdInitOptions initOptions_;
+  float volume_ = 1;
   std::array<bool, 4> fill_{};
   std::array<bool, 4> loaded_{};
   std::array<AdOutcome, 4> outcome_{};

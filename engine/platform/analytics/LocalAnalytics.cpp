@@ -31,40 +31,30 @@ std::string_view toString(AdType type) {
 
 LocalAnalytics::LocalAnalytics(std::filesystem::path eventsFile,
                                std::optional<std::filesystem::path> remoteValuesFile)
-    : eventsFile_(std::move(eventsFile)), remoteValuesFile_(std::move(remoteValuesFile)) {}
+    : eventsFile_(std::move(eventsFile)) {
+  if (remoteValuesFile) remote_ = std::make_unique<FileRemoteValues>(std::move(*remoteValuesFile));
+}
+
+LocalAnalytics::LocalAnalytics(std::filesystem::path eventsFile,
+                               std::unique_ptr<RemoteValues> remoteValues)
+    : eventsFile_(std::move(eventsFile)), remote_(std::move(remoteValues)) {}
 
 void LocalAnalytics::initialize() {
   if (initialized_) return;
   initialized_ = true;
   logInfo("Analytics: recording events to {}", eventsFile_.string());
-  if (!remoteValuesFile_) return;
-  if (!Files::exists(*remoteValuesFile_)) {
-    logInfo("Analytics: no remote values at {}; remote values stay unavailable",
-            remoteValuesFile_->string());
-    return;
-  }
-  const auto text = Files::readText(*remoteValuesFile_);
-  auto parsed = nlohmann::json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    logError("Analytics: remote values file {} is not a JSON object; ignored",
-             remoteValuesFile_->string());
-    return;
-  }
-  setRemoteValues(parsed);
+  if (remote_) remote_->start();
 }
 
 void LocalAnalytics::setRemoteValues(const nlohmann::json& values) {
-  remote_ = values.is_object() ? values : nlohmann::json::object();
-  remoteReady_ = true;
+  MemoryRemoteValues::Values parsed;
+  if (!MemoryRemoteValues::parseDocument(values.dump(), parsed)) parsed.clear();
+  remote_ = std::make_unique<MemoryRemoteValues>(std::move(parsed));
 }
 
 std::string LocalAnalytics::remoteValue(std::string_view key, std::string_view defaultValue) const {
-  const auto found = remote_.find(std::string(key));
-  if (!remoteReady_ || found == remote_.end() || found->is_null()) {
-    return std::string(defaultValue);
-  }
-  // The service serves strings; numbers and flags in the local file read as their text.
-  return found->is_string() ? found->get<std::string>() : found->dump();
+  if (!remote_) return std::string(defaultValue);
+  return remote_->value(key).value_or(std::string(defaultValue));
 }
 
 void LocalAnalytics::progressionEvent(ProgressionStatus status, std::string_view name,

@@ -2,23 +2,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
 #include "engine/platform/analytics/Analytics.h"
+#include "engine/platform/analytics/RemoteValues.h"
 
 namespace engine {
 
 // Analytics kept on this machine: every event is appended as one JSON line to `eventsFile` and
-// kept in memory. Remote values come from a local JSON object file, read at `initialize`; when
-// there is none, remote values never become ready, as with an unreachable service.
+// kept in memory. Remote values come from a source started at `initialize` (a local JSON file,
+// a document fetched over HTTP, or one set by a test); without one, or while it has not
+// arrived, remote values are not ready, as with an unreachable service.
 class LocalAnalytics : public Analytics {
  public:
   static constexpr const char* kEventsFileName = "analytics.jsonl";
 
   explicit LocalAnalytics(std::filesystem::path eventsFile,
                           std::optional<std::filesystem::path> remoteValuesFile = std::nullopt);
+  LocalAnalytics(std::filesystem::path eventsFile, std::unique_ptr<RemoteValues> remoteValues);
 
   void initialize() override;
   void progressionEvent(ProgressionStatus status, std::string_view name,
@@ -27,7 +31,7 @@ class LocalAnalytics : public Analytics {
   void adEvent(AdAction action, AdType type, std::string_view network,
                std::string_view adUnit) override;
 
-  bool remoteValuesReady() const override { return remoteReady_; }
+  bool remoteValuesReady() const override { return remote_ && remote_->ready(); }
   std::string remoteValue(std::string_view key, std::string_view defaultValue) const override;
 
   // Tests script the remote values directly; this also makes them ready.
@@ -40,12 +44,10 @@ class LocalAnalytics : public Analytics {
   void record(nlohmann::json event);
 
   std::filesystem::path eventsFile_;
-  std::optional<std::filesystem::path> remoteValuesFile_;
+  std::unique_ptr<RemoteValues> remote_;
   std::ofstream out_;
   bool writeFailed_ = false;
   bool initialized_ = false;
-  bool remoteReady_ = false;
-  nlohmann::json remote_ = nlohmann::json::object();
   std::vector<nlohmann::json> events_;
 };
 

@@ -1,36 +1,30 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
-#include "engine/serialize/Template.h"
+#include "engine/core/Routine.h"
+#include "src/data/Song.h"
+#include "src/data/packs/AssetBundle.h"
 #include "src/foundation/Singleton.h"
+
+namespace engine {
+class AssetPackRequest;
+}
 
 namespace game {
 
-struct Song;
-
-// A week pack's stage templates by asset name (the song id).
-class AssetBundle {
- public:
-  explicit AssetBundle(std::string name) : name_(std::move(name)) {}
-
-  const std::string& name() const { return name_; }
-  void Add(const std::string& assetName, std::shared_ptr<engine::Template> asset);
-  // None (logged) when the pack has no asset of that name.
-  std::shared_ptr<engine::Template> LoadAsset(const std::string& assetName) const;
-
- private:
-  std::string name_;
-  std::map<std::string, std::shared_ptr<engine::Template>> assets_;
-};
-
-// Keeps the one loaded week pack. Fetching packs from the store's delivery service is not
-// part of this build: nothing loads a pack yet, so songs that are not built in cannot be played.
+// Keeps the one loaded week pack, fetched by the song's `weekId` through the platform's
+// asset-delivery service, and the progress of a load as a text for the loading overlay.
+//
+// Of overlapping loads only the latest sets the fields and runs its callbacks; an earlier one
+// that ends later is dropped (its pack is never mounted). Declining the mobile-data prompt
+// ends the load as failed.
 class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
  public:
+  using Callback = std::function<void()>;
+
   bool isDone = false;
   std::shared_ptr<AssetBundle> currentAsset;
   std::string weekId;
@@ -42,13 +36,25 @@ class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
   static std::string LoadedWeekId();
   // The loaded pack, when it is the pack of `week`.
   static std::shared_ptr<AssetBundle> LoadedPackOf(const std::string& week);
+  // "Downloading data...{0}%" with the whole percent of a progress of 0..1.
+  static std::string ProgressText(float progress);
 
-  // Starts loading the week pack of `song`; both callbacks may be empty.
-  void LoadPack(const Song& song, std::function<void()> successCallback,
-                std::function<void()> failCallback);
+  // Unloads the loaded pack (and all loaded from it) and starts loading `song.weekId`'s.
+  void LoadPack(const Song& song, Callback successCallback = {}, Callback failCallback = {});
+  void LoadPack(const std::shared_ptr<Song>& song, Callback successCallback = {},
+                Callback failCallback = {});
 
   void awake() override;
   void onDestroy() override;
+
+ private:
+  engine::Routine LoadRoutine(std::string pack, Callback successCallback, Callback failCallback,
+                              unsigned generation);
+  void EndLoad(const std::string& pack, const engine::AssetPackRequest& request,
+               const Callback& successCallback, const Callback& failCallback);
+  void Fail(const std::string& pack, std::string_view error, const Callback& failCallback);
+
+  unsigned generation_ = 0;
 };
 
 }  // namespace game

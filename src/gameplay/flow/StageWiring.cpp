@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "src/data/GameConfig.h"
-#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/health/PlayerHealth2.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/ui/motion/ImageAnimate.h"
 
 namespace game {
 

@@ -31,7 +31,7 @@ void registerHudActions(engine::UiActions& actions) {
   actions.add<GameUI>("ShowAdsRewardToRevival", &GameUI::ShowAdsRewardToRevival);
   actions.add<ReplayGame>("Skip", &ReplayGame::Skip);
   actions.add<MusicTimeBar>("OnBtnSkipTimeClick", &MusicTimeBar::OnBtnSkipTimeClick);
-  // The result screen's continue button and the end animation's skip button.
+  // The result screen's continue button and the intro's skip button call the session itself.
   actions.add<GameController>("NextLevel", &GameController::NextLevel);
   actions.add<GameController>("SkipAnimation", &GameController::SkipAnimation);
 }

@@ -167,12 +167,13 @@ void BoxBase::update() {
 
 void BoxBase::MissIfUntouched() {
   GameController* owner = controller.get();
-  if (isTouched || owner == nullptr || !owner->isPlaying()) return;
+  if (isTouched || isMissed || owner == nullptr || !owner->isPlaying()) return;
+  isMissed = true;
   owner->MissNote(IsLongNote() ? calculateLength(sizeY) : 1);
 }
 
 bool BoxBase::touchedBox(float offset, float containerY) {
-  if (isTouched) return false;
+  if (isTouched || isMissed) return false;
   GameController* owner = controller.get();
   if (owner == nullptr) return false;
   owner->TruePressButton(isOpponent);
@@ -309,6 +310,7 @@ void BoxBase::reset() {
   hasEnteredBottom = false;
   hasExitedBottom = false;
   isTriggerPerfect = false;
+  isMissed = false;
 }
 
 }  // namespace game

@@ -63,6 +63,8 @@ class BoxBase : public engine::Component {
   bool hasEnteredBottom = false;
   bool hasExitedBottom = false;
   bool isTriggerPerfect = false;
+  // Counted as a miss when it passed the miss line untouched; it cannot be judged after that.
+  bool isMissed = false;
   bool isEffectShown = false;
   ScoreJudgement judgement = ScoreJudgement::BAD;
   std::int32_t lane = 0;

@@ -1,5 +1,6 @@
 #include "src/gameplay/session/GameController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,9 +19,9 @@
 #include "src/data/PlayCounter.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
-#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/notes/BoxBase.h"
+#include "src/ui/motion/ImageAnimate.h"
 
 namespace game {
 
@@ -132,17 +133,15 @@ void GameController::RunFrame(float deltaTime) {
     currentTimeMusic += deltaTime;
     focusTimer += deltaTime;
     if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
-      elapsedMoveTime += deltaTime;
       MusicController* music = musicController.get();
-      spawnTime = elapsedMoveTime < timeMoving || music == nullptr
-                      ? elapsedMoveTime
-                      : music->GetCurrentTimePlay() + timeMoving;
+      AdvanceBoardClock(deltaTime);
+      spawnTime = elapsedMoveTime;
       const LevelController* run = LevelController::ins.get();
       if (run != nullptr && run->customSongData)
         GenerateCustomSongNotes();
       else
         GenerateChartNotes();
-      if (boxsContainer) boxsContainer->transform().localPosition.y -= boxSpeed * deltaTime;
+      if (boxsContainer) boxsContainer->transform().localPosition.y = -boxSpeed * elapsedMoveTime;
       if (music != nullptr && music->CheckEndSong()) EndSong();
     }
     // A zero or broken interval (a chart without tempo) switches the alternation off.
@@ -155,6 +154,25 @@ void GameController::RunFrame(float deltaTime) {
     return;
   }
   if (gameState == GameState::PAUSE_TUTORIAL) HandleTouch();
+}
+
+void GameController::AdvanceBoardClock(float deltaTime) {
+  MusicController* music = musicController.get();
+  if (musicStarted_ && music != nullptr) {
+    // Once the music runs the board is where the music is: a long frame or a late start of the
+    // music cannot leave the notes off their beat. The music clock is read once per frame.
+    elapsedMoveTime = music->GetCurrentTimePlay() + timeMoving;
+    return;
+  }
+  // The lead-in: the board runs on the frame clock up to the music's start, and waits there for
+  // the music when it has audio to wait for.
+  elapsedMoveTime += deltaTime;
+  if (music != nullptr && music->CanStartGame())
+    elapsedMoveTime = std::min(elapsedMoveTime, timeMoving);
+}
+
+float GameController::NoteArrivalOffset() const {
+  return MusicController::NoteDelay() + noteDelaySetting_ / 1000;
 }
 
 void GameController::onApplicationPause(bool paused) {

@@ -247,6 +247,10 @@ class GameController : public engine::Component {
   int GetScoreBonusBySpeed() const;
   int GetScoreBonusByGameSpeed() const;
 
+  // Seconds after its chart time at which a note meets the tap line on the music clock: the
+  // song's fixed delays plus the player's note-delay setting.
+  float NoteArrivalOffset() const;
+
   // The tap line's world y (0 without a tap line).
   float TapLineY() const;
   // focusChangeBeats beats in seconds at `bpm`; 0 (no alternation) for a missing tempo.
@@ -293,6 +297,9 @@ class GameController : public engine::Component {
                             engine::GameObject*& hideAfter);
   void ReleaseDueTouchEffects();
   void RunFrame(float deltaTime);
+  // Sets elapsedMoveTime (the board's travel in seconds): the music time plus the lead-in once
+  // the music runs, the frame clock before.
+  void AdvanceBoardClock(float deltaTime);
   void HandleDeveloperKeys();
 
   const std::vector<BoxBase*>& getBoxTouched(float x, bool longOnly, bool holding);

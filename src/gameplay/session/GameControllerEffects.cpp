@@ -2,9 +2,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/haptics/Haptics.h"
 #include "engine/tween/TweenSystem.h"
-#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/effects/TouchEffect.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/ui/motion/ImageAnimate.h"
 
 namespace game {
 

@@ -252,10 +252,17 @@ void GameController::GoToHome() {
 
 engine::Routine GameController::GoToHomeCor() {
   co_await engine::WaitForSeconds{kHomeWait};
-  // A session that leaves while it starts has had its overlay ended by its own start.
-  startLoadingOverlay();
   engine::SceneManager& scenes = world().scenes();
   const std::string target = menuSceneOfRun(scenes);
+  if (!scenes.hasScene(target)) {
+    // Nowhere to go: the player stays on the panel they left from, and can replay or go on.
+    engine::logError("Scene {} cannot be loaded; staying in the play scene", target);
+    endLoading();
+    isLeavingScene = false;
+    co_return;
+  }
+  // A session that leaves while it starts has had its overlay ended by its own start.
+  startLoadingOverlay();
   engine::World* world = &this->world();
   passInterstitialGate(
       [world, target](bool shown) {

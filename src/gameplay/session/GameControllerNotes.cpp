@@ -8,6 +8,7 @@
 #include "src/data/LevelController.h"
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/song/custom/AnalysisData.h"
 
 namespace game {
 
@@ -57,12 +58,19 @@ void GameController::GenerateCustomSongNotes() {
   if (music == nullptr || !music->CanGenerateNextNote()) return;
   onsetBuffer.clear();
   beatBuffer.clear();
-  // The analysed clip's onsets and beats come from the custom-song flow, whose data type does
-  // not exist yet; with empty buffers no note is made.
+  const LevelController* run = LevelController::ins.get();
+  if (const AnalysisData* analysis = run != nullptr ? run->customSongData.get() : nullptr) {
+    // Sized once for the whole clip, so later frames only copy.
+    if (beatBuffer.capacity() < analysis->beats.size()) beatBuffer.reserve(analysis->beats.size());
+    if (onsetBuffer.capacity() < 64) onsetBuffer.reserve(64);
+    for (const engine::AnalysedOnset& onset : analysis->OnsetsIn(customNotesQueriedTime, spawnTime))
+      onsetBuffer.push_back({onset.time, onset.length, onset.strength});
+    for (const engine::AnalysedBeat& beat : analysis->BeatsUntil(spawnTime))
+      beatBuffer.push_back(beat.time);
+  }
   customNotesQueriedTime = spawnTime;
   const int perSide = GameConfig::beatsPerSideSwitch;
   const int side = perSide > 0 ? static_cast<int>(beatBuffer.size()) / perSide % 2 : 0;
-  const LevelController* run = LevelController::ins.get();
   const bool isSwap = run != nullptr && run->isSwapCharacter;
   int indexInRow = 0;
   for (const CustomOnset& onset : onsetBuffer) {
@@ -93,7 +101,7 @@ void GameController::SpawnBox(float startTime, int num, float length, float spee
                               bool isPlayerNote, int noteId, int indexInRow, bool isVisible) {
   BoxBase* box = GetBoxObject(num, size);
   if (box == nullptr) return;
-  const float offset = GameConfig::musicDelay + GameConfig::noteDelay + noteDelaySetting_ / 1000;
+  const float offset = NoteArrivalOffset();
   const engine::Transform* firstLane = defaulBoxPos.empty() ? nullptr : defaulBoxPos[0].get();
   const float spawnRow = firstLane != nullptr ? firstLane->localPosition.y : 0.0f;
   const float y = boxSpeed * (elapsedMoveTime - spawnTime + offset + startTime) + spawnRow;

@@ -112,7 +112,7 @@ bool GameController::IsBoxInTapArea(float x, float y, const BoxBase& box, bool i
   const float worldY = box.WorldY();
   const float half = GameConfig::defaultBoxSize * 0.5f;
   if (y < worldY - half || y > worldY + std::max(half, box.sizeY)) return false;
-  if (box.isOpponent) return false;
+  if (box.isOpponent || box.isMissed) return false;
   return (isLong && holding) || !box.isTouched;
 }
 
@@ -126,7 +126,7 @@ bool GameController::IsBoxInHoldArea(float x, float y, const BoxBase& box, bool 
   const float w = GameConfig::touchLineTolerance * speedRate;
   const float worldY = box.WorldY();
   if (y < worldY - w || y > worldY + std::max(w, box.sizeY)) return false;
-  if (box.isOpponent) return false;
+  if (box.isOpponent || box.isMissed) return false;
   return (isLong && holding) || !box.isTouched;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -7,7 +8,9 @@
 namespace game {
 
 // Parses a chart document into a node tree, expanding short keys as object keys are read.
-// Fails (with a reason in `error`) on text that is not JSON or nests deeper than `maxDepth`.
-bool parseChartJson(std::string_view text, int maxDepth, nlohmann::json& out, std::string& error);
+// Fails (with a reason in `error`) on text that is not JSON, nests deeper than `maxDepth` or
+// holds more than `maxValues` values.
+bool parseChartJson(std::string_view text, int maxDepth, std::size_t maxValues, nlohmann::json& out,
+                    std::string& error);
 
 }  // namespace game

@@ -196,7 +196,7 @@ LevelChart LevelChart::parse(std::string_view text, std::string_view songId,
 
   Json root;
   std::string error;
-  if (!parseChartJson(text, settings.maxDepth, root, error)) {
+  if (!parseChartJson(text, settings.maxDepth, settings.maxValues, root, error)) {
     engine::logError("Chart {}: not a readable document: {}", songId, error);
     return chart;
   }
@@ -227,6 +227,8 @@ LevelChart LevelChart::parse(std::string_view text, std::string_view songId,
     engine::logWarning("Chart {}: skipped {} rows without a first note and {} empty segments",
                        songId, reader.skippedRows(), reader.skippedSegments());
   }
+  if (chart.segments.empty())
+    engine::logWarning("Chart {}: the chart has no notes; the song plays without any", songId);
   return chart;
 }
 

@@ -19,6 +19,9 @@ struct ChartReadSettings {
   std::int32_t defaultScoreStar3 = 1000;
   std::size_t maxTextBytes = std::size_t{16} << 20;
   int maxDepth = 64;
+  // A 16 MB file of empty note groups is 5 million values; the tree and the records built from
+  // it would take about 1 GB. Real charts hold tens of thousands.
+  std::size_t maxValues = 1'000'000;
 };
 
 // A song's chart in memory. Consumers keep references into `segments` while it lives.

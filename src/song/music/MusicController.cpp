@@ -15,6 +15,7 @@
 #include "src/data/LevelController.h"
 #include "src/song/beat/BeatRule.h"
 #include "src/song/chart/ChartSources.h"
+#include "src/song/custom/AnalysisData.h"
 #include "src/song/music/MusicVideoPlayer.h"
 
 namespace game {
@@ -51,9 +52,13 @@ void MusicController::Init(std::shared_ptr<Song> song, MusicSession session) {
   LoadLevelChart(*currentSong);
   resetData();
   bpm = levelData.chartBpm;
-  if (customSongTempo) {
-    if (const auto tempo = customSongTempo()) bpm = static_cast<std::int32_t>(*tempo);
-  }
+  const LevelController* run = LevelController::ins.get();
+  std::optional<float> tempo;
+  if (customSongTempo)
+    tempo = customSongTempo();
+  else if (run != nullptr && run->customSongData)
+    tempo = run->customSongData->FirstBeatTempo();
+  if (tempo) bpm = static_cast<std::int32_t>(std::lround(*tempo));
   if (gameController.mapData && gameController.mapData->videoPlayer)
     musicPlayer = gameObject().addComponent<MusicVideoPlayer>();
 }
@@ -237,7 +242,7 @@ int MusicController::resetDataForRevival(float toTime) {
 }
 
 void MusicController::update() {
-  const double delay = static_cast<double>(GameConfig::musicDelay) + GameConfig::noteDelay;
+  const double delay = NoteDelay();
   const float music = GetCurrentTimePlay();
   if (music < kMusicClockStart) {
     if (advanceBeat(time().timeSinceLevelLoad, delay, bpm, preStartBeatIndex)) RaiseBeat();
@@ -245,6 +250,8 @@ void MusicController::update() {
     RaiseBeat();
   }
 }
+
+float MusicController::NoteDelay() { return GameConfig::musicDelay + GameConfig::noteDelay; }
 
 void MusicController::RaiseBeat() {
   onBPMTick.raise(bpm);

@@ -40,7 +40,8 @@ class MusicController : public BPMTick {
   std::int32_t musicBeatIndex = 0;
   std::int32_t preStartBeatIndex = 0;
 
-  // The tempo of an analysed custom song's first beat, when the current run carries one.
+  // The tempo of an analysed custom song's first beat, when the current run carries one; by
+  // default read from the run's custom song (none without beats: the chart's tempo stays).
   std::function<std::optional<float>()> customSongTempo;
 
   void fields(engine::Fields& f) override;
@@ -71,6 +72,9 @@ class MusicController : public BPMTick {
   virtual const ChartRow* getNextNotesBonusTime(float time);
   virtual void SetCanStartGame(bool value);
 
+  // Seconds from a chart time to the music time its note meets the tap line and its beat falls,
+  // before the player's own note-delay setting.
+  static float NoteDelay();
   // A developer walk over the loaded chart, apart from play's own: the next row due at `time`
   // that this walk has not handed out yet; null when none.
   const ChartRow* GetNextNoteByDataForTest(float time);

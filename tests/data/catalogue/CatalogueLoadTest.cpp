@@ -139,6 +139,31 @@ TEST_F(BrokenCatalogue, BadEntriesAreSkippedAndTheRestPlays) {
   EXPECT_EQ(level->GetCurrentSong()->id, "ok-1");
 }
 
+TEST_F(BrokenCatalogue, IntegersOutOfRangeKeepTheirDefaults) {
+  auto data = loadText(R"({"listSong": [
+    {"id": "big", "week": 1e10, "costAds": -1e300},
+    {"id": "huge", "week": 18446744073709551615}],
+    "eventData": {"eventId": "ev", "listWeekSetting": [{"index": 3e9}]}})");
+  ASSERT_TRUE(data);
+  ASSERT_EQ(data->listSong.size(), 2u);
+  EXPECT_EQ(data->listSong[0]->week, 1);
+  EXPECT_EQ(data->listSong[0]->costAds, 0);
+  EXPECT_EQ(data->listSong[1]->week, 1);
+  EXPECT_EQ(log.count("is out of range"), 4u);
+  ASSERT_TRUE(data->eventData.has_value());
+  ASSERT_EQ(data->eventData->listWeekSetting.size(), 1u);
+  EXPECT_EQ(data->eventData->listWeekSetting[0].index, 0);
+}
+
+TEST_F(BrokenCatalogue, DeepNestingIsRefusedBeforeAnythingWalksIt) {
+  const std::string deep = R"({"listSong": [{"id": "a", "songName": )" + std::string(8000, '[') +
+                           std::string(8000, ']') + "}]}";
+  auto data = loadText(deep);
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->listSong.empty());
+  EXPECT_TRUE(log.contains("nests deeper than"));
+}
+
 TEST_F(BrokenCatalogue, UnsafeEventIdDropsTheEventButKeepsItsSongs) {
   auto data = loadText(R"({"listSong": [{"id": "e1", "week": 0}],
                            "eventData": {"eventId": "../evil", "eventName": "x"}})");

@@ -216,4 +216,35 @@ TEST(AnimatorControllerParse, BrokenFilesAreLoggedAndPartlyUsable) {
   EXPECT_EQ(log.count("skipped transition"), 2u);
 }
 
+TEST(AnimatorControllerParse, NumbersOutOfRangeAndDeepNestingAreRefused) {
+  engine::LogCapture log;
+  auto c = AnimatorController::parse(R"({
+    "parameters": [ { "name": "Big", "type": "int", "default": 1e10 },
+                    { "name": "Ok", "type": "int", "default": 7 },
+                    { "name": "Wide", "type": "float", "default": 1e300 } ],
+    "clips": [ { "name": "c", "length": 1, "events": [
+        { "time": 0.5, "function": "Hit", "int": 1e10 },
+        { "time": 0.5, "function": "Hit", "float": 1e300 },
+        { "time": 1e300, "function": "Hit" },
+        { "time": 0.25, "function": "Hit", "int": 3 } ] } ],
+    "states": [ { "name": "S", "clip": "c" } ] })",
+                                     "ranges");
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->parameters.size(), 3u);
+  EXPECT_EQ(c->parameters[0].defaultInt, 0);
+  EXPECT_EQ(c->parameters[1].defaultInt, 7);
+  EXPECT_EQ(c->parameters[2].defaultFloat, 0.0f);
+  EXPECT_EQ(log.count("default of"), 2u);
+  ASSERT_EQ(c->clips.size(), 1u);
+  ASSERT_EQ(c->clips[0].events.size(), 1u);
+  EXPECT_EQ(c->clips[0].events[0].arg.intValue, 3);
+  EXPECT_EQ(log.count("skipped an event"), 3u);
+
+  log.clear();
+  const std::string deep =
+      R"({"states": [{"name": )" + std::string(8000, '[') + std::string(8000, ']') + "}]}";
+  EXPECT_EQ(AnimatorController::parse(deep, "deep"), nullptr);
+  EXPECT_TRUE(log.contains("nests deeper than"));
+}
+
 }  // namespace

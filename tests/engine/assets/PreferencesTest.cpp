@@ -165,6 +165,39 @@ TEST_F(PreferencesTest, DamagedPagesAreMovedAside) {
   EXPECT_FALSE(prefs.hasKey("key1"));
 }
 
+// Files that pass the integrity check but are not a store this code wrote: each would hang
+// start-up or the first save, so each is moved aside like a corrupt one.
+TEST_F(PreferencesTest, ForeignSchemasAreMovedAsideBeforeAnyRowIsRead) {
+  const char* endless =
+      "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT 'k' || x, 0, x FROM "
+      "n";
+  const std::string cases[] = {
+      std::string("CREATE VIEW preferences AS ") + endless,
+      std::string("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                  "NULL, value); CREATE TRIGGER spin BEFORE INSERT ON preferences BEGIN "
+                  "SELECT count(*) FROM (") +
+          endless + "); END;",
+      "CREATE TABLE preferences (name TEXT, data BLOB)",
+  };
+  for (const auto& schema : cases) {
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directories(folder_.path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << schema;
+    sqlite3_close(db);
+
+    LogCapture log;
+    Preferences prefs(storeFile());
+    EXPECT_TRUE(log.contains("is not a preference store")) << schema;
+    EXPECT_FALSE(prefs.movedAsideTo().empty()) << schema;
+    EXPECT_TRUE(std::filesystem::exists(prefs.movedAsideTo())) << "the foreign file is kept";
+    prefs.setInt("after", 3);
+    EXPECT_TRUE(prefs.save()) << schema;
+    EXPECT_EQ(Preferences(storeFile()).getInt("after"), 3) << schema;
+  }
+}
+
 TEST_F(PreferencesTest, UnusableLocationFallsBackToMemory) {
   // A regular file where the store's folder should be: no store can be created there.
   { std::ofstream(folder_ / "not-a-folder") << "x"; }

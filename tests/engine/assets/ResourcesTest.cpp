@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <chrono>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "tests/engine/assets/TempFolder.h"
+#include "tests/support/ZipFiles.h"
 
 namespace engine {
 namespace {
@@ -19,22 +19,8 @@ struct Clip {
   size_t size = 0;
 };
 
-void writeFile(const std::filesystem::path& file, std::string_view text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-void writeZip(const std::filesystem::path& archive,
-              const std::vector<std::pair<std::string, std::string>>& entries) {
-  int error = 0;
-  zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  ASSERT_NE(zip, nullptr);
-  for (const auto& [name, text] : entries) {
-    zip_source_t* source = zip_source_buffer(zip, text.data(), text.size(), 0);
-    ASSERT_GE(zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE), 0);
-  }
-  ASSERT_EQ(zip_close(zip), 0);  // copies the buffers before the strings go away
-}
+using testsupport::writeFile;
+using testsupport::writeZip;
 
 template <class T>
 std::shared_ptr<T> waitFor(Resources& resources,

@@ -225,5 +225,54 @@ TEST_F(MixerTest, VoicesRunOutCleanlyAndAreReused) {
   EXPECT_EQ(again.time(), 0.5);
 }
 
+// A device of known buffer and driver latency: each callback mixes one buffer, which is heard
+// after the buffer itself and the driver's latency have played out.
+struct DeviceStandIn {
+  Mixer& mixer;
+  int bufferFrames;
+  int driverLatencyFrames;
+  int64_t mixed = 0;
+  void callback() {
+    std::vector<float> out(static_cast<size_t>(bufferFrames) * kMixChannels);
+    mixer.mix(out.data(), bufferFrames);
+    mixed += bufferFrames;
+  }
+  // Frames of the song heard so far, for a voice that started at the first callback.
+  int64_t heard() const { return std::max<int64_t>(0, mixed - bufferFrames - driverLatencyFrames); }
+};
+
+TEST_F(MixerTest, APlayingVoiceTellsWhatIsHeardNotWhatIsMixed) {
+  struct Case {
+    int buffer;
+    int latency;
+  };
+  for (const Case& c : {Case{1024, 0}, Case{512, 700}, Case{256, 2048}}) {
+    const auto fresh = Mixer::create();
+    DeviceStandIn device{*fresh, c.buffer, c.latency};
+    fresh->setOutputLatency(static_cast<double>(c.buffer + c.latency) / kMixRate);
+    AudioVoice voice = fresh->createVoice();
+    voice.setClip(constantClip(30.0));
+    voice.play();
+    fresh->commit();
+    for (int i = 0; i < 200; ++i) {
+      device.callback();
+      EXPECT_NEAR(voice.time(), static_cast<double>(device.heard()) / kMixRate, 1e-9)
+          << "buffer " << c.buffer << " latency " << c.latency << " callback " << i;
+    }
+    // A pause lets the held output play out; the resumed run is heard a latency later.
+    voice.pause();
+    fresh->commit();
+    const double paused = static_cast<double>(device.mixed) / kMixRate;
+    EXPECT_NEAR(voice.time(), paused, 1e-9);
+    voice.unPause();
+    fresh->commit();
+    device.callback();
+    EXPECT_NEAR(
+        voice.time(),
+        std::max(paused, (device.mixed - c.buffer - c.latency) / static_cast<double>(kMixRate)),
+        1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace engine

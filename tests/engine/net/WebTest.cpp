@@ -129,6 +129,7 @@ class WebLoopback : public ::testing::Test {
       res.set_content("late", "text/plain");
     });
     server.server.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
+      ++arrived;
       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
       while (!released && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -162,6 +163,7 @@ class WebLoopback : public ::testing::Test {
   World world;
   Loopback<> server;
   std::atomic<bool> released{false};
+  std::atomic<int> arrived{0};
   std::atomic<int> held{0};
   std::atomic<int> timedOut{0};
 };
@@ -233,6 +235,7 @@ TEST_F(WebLoopback, FramesGoOnWhileTheServerHoldsItsAnswersAndADestroyedOwnerCan
         get(server.url("/hold")), [&](const WebResponse&) { called = true; }, owner);
   // The server answers only once these frames are through; a frame that waited on it would
   // hold until the handler gives up, and the handler would then see no release.
+  ASSERT_TRUE(stepUntil(world, [&] { return arrived == 5; })) << "all five reach the server";
   for (int frame = 0; frame < 30; ++frame) world.step(kFrame);
   EXPECT_EQ(Web::of(world).pendingCount(), 5u);
   world.destroy(&owner->gameObject());

@@ -163,6 +163,19 @@ TEST_F(TextTest, StaticTextsReuseTheirRunTextures) {
   EXPECT_EQ(renderer->text().cachedRuns(), 2u) << "runs nobody holds are dropped";
 }
 
+TEST_F(TextTest, AVeryLongRunIsCutToTheTextureLimit) {
+  LogCapture log;
+  const std::string longRun(20'000, 'W');
+  auto texture = renderer->text().run(longRun, 64);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_LE(texture->width(), TextEngine::kMaxTextTextureSide);
+  EXPECT_GT(texture->width(), TextEngine::kMaxTextTextureSide / 2) << "as much as fits is kept";
+  EXPECT_TRUE(log.contains("cut to"));
+  auto shortRun = renderer->text().run("Score", 64);
+  ASSERT_NE(shortRun, nullptr);
+  EXPECT_LT(shortRun->width(), 400) << "ordinary runs are untouched";
+}
+
 TEST(FontCacheFallback, MissingFontFallsBackToTheSystemFace) {
   auto renderer = Renderer::createOffscreen(8, 8);  // starts SDL_ttf
   LogCapture log;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"
@@ -76,6 +78,12 @@ const char* kScene = R"({ "name": "Game",
         { "name": "Health", "active": false, "rect": {"sizeDelta": [200, 40]},
           "components": [ { "type": "HealthBar", "maxHealth": 40 } ] } ] } ] })";
 
+std::string joined(const LogCapture& capture) {
+  std::string all;
+  for (const auto& line : capture.lines()) all += line + "\n";
+  return all;
+}
+
 }  // namespace
 
 TEST_F(SceneLoaderTest, SetsEveryFieldKindAndResolvesReferencesBeforeAwake) {
@@ -120,6 +128,10 @@ TEST_F(SceneLoaderTest, BadPiecesAreReportedWithFileAndPathAndTheRestLoads) {
        "is not of the field's type"},
       {R"({"objects":[{"name":"A","components":[{"type":"GameController","tint":"#12"}]}]})",
        "is not #RRGGBB"},
+      {R"({"objects":[{"name":5,"components":[{"type":"HealthBar","maxHealth":4}]}]})",
+       "name is number instead of a string"},
+      {R"({"objects":[{"name":"A","position":"up","components":[{"type":"HealthBar"}]}]})",
+       "A.position: expected a vector"},
   };
   for (const auto& c : cases) {
     LogCapture capture;
@@ -127,12 +139,90 @@ TEST_F(SceneLoaderTest, BadPiecesAreReportedWithFileAndPathAndTheRestLoads) {
     EXPECT_TRUE(capture.contains(c.logged)) << c.doc;
     ASSERT_EQ(roots.size(), 1u) << "the object itself still loads: " << c.doc;
   }
+  // Content is input: none of these may throw out of the loader or convert with undefined
+  // behaviour. Each is one component of object A.
+  const std::pair<const char*, const char*> components[] = {
+      {R"("type":7)", "A: unknown component type ''"},
+      {R"("type":"HealthBar","maxHealth":1e10)",
+       "A#HealthBar.maxHealth: number 10000000000.0 is out of range"},
+      {R"("type":"HealthBar","maxHealth":-3000000000)", "is out of range"},
+      {R"("type":"HealthBar","maxHealth":18446744073709551615)", "is out of range"},
+      {R"("type":"GameController","mood":4294967296)",
+       "A#GameController.mood: number 4294967296 is out of range"},
+      {R"("type":"GameController","lanes":[1,2e12])", "lanes: item 1: number"},
+      {R"("type":"GameController","boxSpeed":1e300)", "boxSpeed: number"},
+      {R"("type":"GameController","offset":[1,1e300])", "offset: number"},
+      {R"("type":"GameController","tTapArea":{"$ref":"x"})", "broken copied reference"},
+      {R"("type":"GameController","tTapArea":{"$ref":-1})", "broken copied reference"},
+      {R"("type":"GameController","tTapArea":{"$ref":1e300})", "broken copied reference"},
+      {R"("type":"GameController","sample":{"$res":-5})", "sample: expected a resource"},
+      {R"("type":"GameController","sample":{"$res":"0"})", "sample: expected a resource"},
+      {R"("type":"GameController","healthBar":[1])", "healthBar: expected a reference"},
+      {R"("type":"GameController","label":3)", "label: expected a string, got number"},
+  };
+  for (const auto& [component, logged] : components) {
+    const std::string doc =
+        std::string(R"({"objects":[{"name":"A","components":[{)") + component + "}]}]}";
+    LogCapture capture;
+    EXPECT_EQ(loader.build(parseJsonText(doc, "bad.json"), "bad.json").size(), 1u) << doc;
+    EXPECT_TRUE(capture.contains(logged)) << doc;
+  }
+  // The default stays where the number does not fit.
+  auto roots = loader.build(
+      parseJsonText(R"({"components":[{"type":"HealthBar","maxHealth":1e10}]})", "a.json"),
+      "a.json");
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(roots[0]->getComponent<Health>()->maxHealth, 30);
   LogCapture capture;
   Json broken = parseJsonText("{ \"objects\": [ ", "broken.json");
   EXPECT_TRUE(broken.is_discarded());
   EXPECT_TRUE(capture.contains("broken.json: not valid JSON"));
   EXPECT_TRUE(loader.build(broken, "broken.json").empty());
   EXPECT_FALSE(loader.buildFile("/nonexistent/scene.json"));
+}
+
+TEST_F(SceneLoaderTest, NumbersBeyondADoubleAndDeepNestingAreRefusedWithAReason) {
+  struct Case {
+    std::string doc;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"objects":[{"name":"A","components":[{"type":"HealthBar","maxHealth":1e999}]}]})",
+       "deep.json: not valid JSON"},
+      {std::string(8000, '[') + std::string(8000, ']'), "nests deeper than"},
+  };
+  for (const auto& c : cases) {
+    LogCapture capture;
+    Json doc = parseJsonText(c.doc, "deep.json");
+    EXPECT_TRUE(doc.is_discarded());
+    EXPECT_TRUE(capture.contains(c.logged)) << joined(capture);
+    EXPECT_TRUE(loader.build(doc, "deep.json").empty());
+  }
+}
+
+TEST_F(SceneLoaderTest, ChildrenNestedToTheDepthLimitLoadWithTheirPaths) {
+  // 60 object levels is two JSON levels each, inside the 128 the parser allows.
+  std::string doc;
+  for (int i = 0; i < 60; ++i) doc += R"({"name":"L","children":[)";
+  doc += R"({"name":"Leaf","components":[{"type":"HealthBar","maxHealth":"x"}]})";
+  for (int i = 0; i < 60; ++i) doc += "]}";
+  LogCapture capture;
+  auto roots = loader.build(parseJsonText(doc, "tree.json"), "tree.json");
+  ASSERT_EQ(roots.size(), 1u);
+  std::string leafPath;
+  for (int i = 0; i < 60; ++i) leafPath += "L/";
+  EXPECT_TRUE(capture.contains("tree.json: " + leafPath + "Leaf#HealthBar.maxHealth"))
+      << joined(capture);
+}
+
+TEST_F(SceneLoaderTest, ADocumentOfTooManyObjectsStopsAtTheCap) {
+  std::string doc = R"({"objects":[)";
+  for (int i = 0; i < 50'010; ++i) doc += i == 0 ? "{}" : ",{}";
+  doc += "]}";
+  LogCapture capture;
+  auto roots = loader.build(parseJsonText(doc, "many.json"), "many.json");
+  EXPECT_EQ(roots.size(), 50'000u);
+  EXPECT_EQ(capture.count("more than 50000 objects"), 1u);
 }
 
 TEST_F(SceneLoaderTest, InstantiateRemapsReferencesInsideTheTreeAndKeepsOutsideOnes) {

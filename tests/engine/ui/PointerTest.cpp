@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"

@@ -25,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/serialize/SceneLoader.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RenderSystem.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
@@ -235,6 +236,32 @@ class PlayScene {
         engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1, at, box->lane, hold);
       }
     }
+  }
+
+  // Presses a real button as a player would: a scripted touch at the centre of its rectangle
+  // on screen, then a few frames. False when the button is not on screen.
+  bool press(const engine::GameObject* button) {
+    const engine::Graphic* graphic = button != nullptr && button->activeInHierarchy()
+                                         ? button->getComponent<engine::Graphic>()
+                                         : nullptr;
+    if (graphic == nullptr) return false;
+    const engine::Rect r = graphic->screenRect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1,
+                                           {r.x + r.width / 2, r.y + r.height / 2});
+    for (int i = 0; i < 3; ++i) frame();
+    return true;
+  }
+  bool press(const std::string& path) { return press(world().find(path)); }
+
+  std::filesystem::path dataFolder() { return engine_.services().files.dataFolder(); }
+  // The status of the newest analytics progression event; empty when none was sent.
+  std::string lastProgressionStatus() {
+    std::string status;
+    for (const auto& e :
+         static_cast<engine::LocalAnalytics&>(*engine_.services().analytics).events())
+      if (e.value("event", "") == "progression") status = e.value("status", "");
+    return status;
   }
 
   // Draws the current state offscreen, writes it as PNG and hands back its pixels.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/Preferences.h"
 #include "engine/platform/ads/ScriptedAdNetwork.h"
 #include "engine/ui/Text.h"
 #include "src/data/LevelController.h"
@@ -12,6 +13,7 @@
 #include "src/gameplay/hud/ReplayGame.h"
 #include "src/gameplay/hud/ZemboGameResult.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/ui/AlphaLoading.h"
 #include "tests/gameplay/flow/FlowTestWorld.h"
 
 namespace game {
@@ -45,6 +47,35 @@ TEST(PlaySceneEndToEnd, APlayedSongEndsOnTheResultScreenWithItsScoreAndAccuracy)
   EXPECT_TRUE(c.nextSceneLoad) << "the next song preloads behind the result";
 }
 
+TEST(PlaySceneEndToEnd, ContinueOnAWonSongStoresItsHighScoreAndPlaysTheNextSong) {
+  PlayScene play({"--scene", "Game"});
+  GameController& c = play.c();
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gGameResult); }, 90, true));
+  const int won = c.score;
+  ASSERT_GT(won, 0);
+  const std::string firstSong = c.songID;
+  const std::string nextSong = LevelController::ins->listSong.at(1)->id;
+
+  ASSERT_TRUE(play.press("HUD/GameResult/Box/ContinueButton"))
+      << "the continue button is on screen";
+  // The score is stored at once, flushed to the store's file in the data folder.
+  {
+    engine::Preferences onDisk(play.dataFolder() / engine::Preferences::kDefaultFileName);
+    EXPECT_EQ(onDisk.getInt("high_score_" + firstSong, -1), won);
+    EXPECT_EQ(onDisk.getInt("unlock_song_" + nextSong, 0), 1) << "story runs unlock the next";
+  }
+  EXPECT_EQ(LevelController::ins->currentScore, won);
+  EXPECT_EQ(play.lastProgressionStatus(), "complete");
+  // Behind the overlay and the interstitial gate, "Game" reloads for the next song.
+  const engine::Ref<GameController> first = &c;
+  ASSERT_TRUE(play.until(
+      [&] { return !first && GameController::THIS && !GameController::THIS->songID.empty(); }, 5));
+  EXPECT_EQ(GameController::THIS->songID, nextSong);
+  EXPECT_TRUE(play.until([&] { return GameController::THIS->isPlaying(); }, 15));
+  EXPECT_EQ(LevelController::ins->currentScore, won) << "the score is added once";
+}
+
 TEST(PlaySceneEndToEnd, TheSongsBeatReachesNoSessionThatIsGone) {
   PlayScene play({"--scene", "Game"});
   GameController& c = play.c();
@@ -68,10 +99,8 @@ TEST(PlaySceneEndToEnd, LosingAllHealthOffersARevivalAndSkippingItEndsTheGame) {
       << "missing every note empties the health bar";
   EXPECT_EQ(c.healthBar->health, 0);
   EXPECT_EQ(c.gameState, GameState::GAME_OVER);
-  auto* offer = c.gameUI->gReplayScreen->getComponent<ReplayGame>();
-  ASSERT_NE(offer, nullptr);
   play.seconds(1);
-  offer->Skip();
+  ASSERT_TRUE(play.press("HUD/ReplayScreen/Box/SkipButton"));
   play.seconds(0.2);
   EXPECT_TRUE(active(c.gameUI->gGameOver));
   EXPECT_FALSE(active(c.gameUI->gReplayScreen));
@@ -79,6 +108,43 @@ TEST(PlaySceneEndToEnd, LosingAllHealthOffersARevivalAndSkippingItEndsTheGame) {
   EXPECT_EQ(LevelController::ins->currentScore, c.score) << "the lost song's points count";
   play.seconds(3);
   EXPECT_FALSE(play.ads->isShowing()) << "a skipped offer shows no ad";
+}
+
+// "Về menu" on the game-over and pause panels: the menus are reached when they exist; until
+// then the error is logged, the overlay ends and the panel's other buttons still work.
+TEST(PlaySceneEndToEnd, AnExitWhoseSceneIsMissingLeavesItsPanelUsable) {
+  PlayScene play({"--mode", "free", "--song", "nang-som"}, engine::AdFormat::RewardedInterstitial);
+  GameController& c = play.c();
+  const bool menusExist = play.world().scenes().hasScene("Home");
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
+
+  // The pause panel: exit, then play on.
+  engine::LogCapture errors(spdlog::level::err);
+  ASSERT_TRUE(play.press("HUD/PauseButton"));
+  ASSERT_TRUE(play.press("HUD/PausePanel/Box/ExitButton"));
+  play.seconds(2.2);
+  if (menusExist) {
+    EXPECT_FALSE(GameController::THIS) << "the menus replaced the play scene";
+    return;
+  }
+  EXPECT_TRUE(errors.contains("cannot be loaded; staying in the play scene"));
+  EXPECT_FALSE(AlphaLoading::HasInstance()) << "the loading overlay is gone";
+  ASSERT_TRUE(play.press("HUD/PausePanel/Box/PlayButton")) << "the pause panel still works";
+  ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 6));
+
+  // The game-over panel: home, then replay.
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gReplayScreen); }, 90));
+  play.seconds(0.5);
+  ASSERT_TRUE(play.press("HUD/ReplayScreen/Box/SkipButton"));
+  ASSERT_TRUE(play.until([&] { return active(c.gameUI->gGameOver); }, 3));
+  errors.clear();
+  ASSERT_TRUE(play.press("HUD/GameOver/HomeButton"));
+  play.seconds(2.5);
+  EXPECT_TRUE(errors.contains("cannot be loaded; staying in the play scene"));
+  EXPECT_TRUE(active(c.gameUI->gGameOver));
+  const engine::Ref<GameController> first = &c;
+  ASSERT_TRUE(play.press("HUD/GameOver/ReplayButton")) << "replay still works";
+  EXPECT_TRUE(play.until([&] { return !first && GameController::THIS; }, 5));
 }
 
 TEST(PlaySceneEndToEnd, ARevivalGoesOnInStepWithTheMusic) {

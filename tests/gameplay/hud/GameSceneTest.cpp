@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
+#include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
 #include "src/foundation/GameUtils.h"
 #include "src/gameplay/effects/TouchEffect.h"
@@ -110,6 +111,12 @@ TEST_F(GameScene, LoadsAndStartsWithoutAnyLoggedError) {
   EXPECT_TRUE(controller->tTapArea);
   EXPECT_GT(controller->distanceMoving, 0.0f);
   EXPECT_GT(controller->boxSpeed, 0.0f);
+  // A short note stays touchable down to its own height below the tap line, so the miss line
+  // sits below the tallest short note's reach.
+  ASSERT_TRUE(controller->bottom1Transform);
+  const float missDepth = controller->TapLineY() - controller->bottom1Transform->position().y;
+  EXPECT_GT(missDepth, GameController::DEFAULT_BOX_SIZE_OF_NOTE_SINGLE);
+  EXPECT_GT(missDepth, GameConfig::touchLineTolerance * controller->GetSpeedRate());
 
   // The intro runs, then the countdown, then play with the HUD up.
   for (int i = 0; i < 20 && controller->gameState != GameState::PLAYING; ++i) frames(60);

@@ -21,11 +21,11 @@
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
 #include "src/data/Song.h"
-#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/gameplay/stage/MapData.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game::testing {

@@ -280,6 +280,30 @@ TEST(Misses, PassingTheMissLineUntouchedCountsByLength) {
   }
 }
 
+TEST(Misses, AMissedNoteIsNotJudgedAgain) {
+  // The fixture's miss line sits 2 below the tap line; a short note 2.5 tall still covers the
+  // line there. Counted as a miss, it must not then score as a hit (tap or hold).
+  for (const bool hold : {false, true}) {
+    SessionWorld w;
+    w.playStill();
+    BoxBase& box = w.placeNote(2, -2.1f, 2.5f);
+    w.frame();
+    ASSERT_TRUE(box.isMissed);
+    ASSERT_EQ(w.controller->missCount, 1);
+    const int health = w.health().health;
+    w.down(0, w.laneX(2));
+    w.frame();
+    if (hold) {
+      w.move(0, w.laneX(2));
+      w.frame();
+    }
+    EXPECT_FALSE(box.isTouched) << "hold " << hold;
+    EXPECT_EQ(w.controller->score, 0) << "hold " << hold;
+    EXPECT_EQ(w.controller->missCount, 1) << "hold " << hold;
+    EXPECT_LE(w.health().health, health) << "no hit heals it";
+  }
+}
+
 TEST(Misses, NotDieKeepsHealthButCountsAndResets) {
   SessionWorld w;
   GameController::notDie = true;

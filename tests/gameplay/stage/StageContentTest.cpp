@@ -8,12 +8,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Files.h"
 #include "engine/serialize/Template.h"
-#include "src/ui/motion/ImageAnimate.h"
 #include "src/gameplay/effects/TextScoreBonusEffect.h"
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/stage/MapData.h"
 #include "src/gameplay/stage/NoteThemeData.h"
 #include "src/song/beat/IBeatReceiver.h"
+#include "src/ui/motion/ImageAnimate.h"
 #include "tests/gameplay/stage/StageEngine.h"
 
 namespace game {

@@ -292,6 +292,34 @@ TEST(LevelChartFailureTest, UnplayableRowsAndEmptySegmentsAreSkipped) {
   EXPECT_TRUE(log.contains("Chart gaps: skipped 2 rows without a first note and 2 empty segments"));
 }
 
+TEST(LevelChartFailureTest, ValueCountIsCappedSoEmptyGroupsCannotEatMemory) {
+  // Empty note groups are three bytes each; at the 16 MB text cap they used to build about a
+  // gigabyte of tree and records.
+  ChartReadSettings settings;
+  settings.maxValues = 1000;
+  std::string groups = R"({"track_1": [{"notes": [[)";
+  for (int i = 0; i < 2000; ++i) groups += i == 0 ? "{}" : ",{}";
+  groups += "]]}]}";
+  engine::LogCapture log;
+  EXPECT_TRUE(LevelChart::parse(groups, "flood", settings).segments.empty());
+  EXPECT_TRUE(
+      log.contains("Chart flood: not a readable document: the document holds more than "
+                   "1000 values"));
+}
+
+TEST(LevelChartFailureTest, PlainObjectsLoadAsAnEmptyChartAndSaySo) {
+  for (const char* text : {"{}", R"({"a": "b"})"}) {
+    engine::LogCapture log;
+    const LevelChart chart = LevelChart::parse(text, "blank");
+    EXPECT_TRUE(chart.segments.empty()) << text;
+    EXPECT_EQ(chart.mapId, "blank") << text;
+    EXPECT_TRUE(log.contains("Chart blank: the chart has no notes")) << text;
+  }
+  engine::LogCapture log;
+  LevelChart::parse(kLongChart, "ok");
+  EXPECT_FALSE(log.contains("has no notes"));
+}
+
 TEST(ChartNoteTest, ConstructorsLeaveMissingValuesZeroAndResetClearsFlags) {
   ChartNote full(3, 0.5f, 1.5f, 2.0f, 4, 0.25f);
   EXPECT_EQ(full.noteId, 3);

@@ -14,15 +14,17 @@ namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(RHYTHM_SOURCE_DIR) / "content";
 
-// Every catalogue song ships three readable charts and the audio files the player looks for,
-// at the chart's tempo and long enough for its last note.
-TEST(DemoContent, EveryCatalogueSongHasChartsAndAudio) {
+// Every built-in catalogue song ships three readable charts and the audio files the player
+// looks for, at the chart's tempo and long enough for its last note. Week-pack songs come in
+// their pack (tests/data/packs).
+TEST(DemoContent, EveryBuiltInSongHasChartsAndAudio) {
   const auto catalogue = engine::Files::readText(kContent / "resources" / "SongData.json");
   ASSERT_TRUE(catalogue);
   const auto songs = nlohmann::json::parse(*catalogue).at("listSong");
   ASSERT_FALSE(songs.empty());
   for (const auto& song : songs) {
     const std::string id = song.at("id");
+    if (!song.value("isIncludeInBuild", true)) continue;
     const std::string fileId = song.value("fileId", "");
     const std::string name = fileId.empty() ? id : fileId;
     const bool vocal = song.value("hasVocal", true);

@@ -83,7 +83,7 @@ class LocalAdNetworkTest : public ::testing::Test {
 };
 
 TEST_F(LocalAdNetworkTest, WithoutAConfigNothingFills) {
-  LocalAdNetwork network(LocalAdConfig::load(missing()));
+  LocalAdNetwork network("first", LocalAdConfig::load(missing()));
   for (AdFormat format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded,
                           AdFormat::RewardedInterstitial})
     network.load(format, record_.loadDone());
@@ -98,16 +98,16 @@ TEST_F(LocalAdNetworkTest, ABrokenConfigIsLoggedAndFillsNothing) {
   LogCapture log;
   const auto config = LocalAdConfig::load(this->config("{ \"interstitial\": "));
   EXPECT_TRUE(log.contains("not a JSON object"));
-  EXPECT_FALSE(config.slot(AdFormat::Interstitial).fill);
+  EXPECT_EQ(config.slot(AdFormat::Interstitial).fillRate, 0);
 
   const auto odd = LocalAdConfig::load(this->config(
       R"({ "rewarded": { "fill": "yes", "outcome": "maybe" }, "loadSeconds": -3,
            "banner": { "fill": true, "width": "wide" } })"));
-  EXPECT_FALSE(odd.slot(AdFormat::Rewarded).fill);
+  EXPECT_EQ(odd.slot(AdFormat::Rewarded).fillRate, 0);
   EXPECT_EQ(odd.slot(AdFormat::Rewarded).outcome, AdOutcome::Completed);
   EXPECT_TRUE(log.contains("unknown outcome 'maybe'"));
   EXPECT_GE(odd.loadSeconds, 0.0);
-  EXPECT_TRUE(odd.slot(AdFormat::Banner).fill);
+  EXPECT_EQ(odd.slot(AdFormat::Banner).fillRate, 1);
   EXPECT_EQ(odd.bannerSize.width, 540);
 }
 
@@ -125,6 +125,7 @@ TEST_P(LocalAdShowTest, AShownAdEndsWithItsConfiguredOutcomeOnTheNetworksThread)
   const ShowCase& c = GetParam();
   const std::string key(toString(c.format));
   LocalAdNetwork network(
+      "first",
       LocalAdConfig::load(config(R"({ "loadSeconds": 0, "showSeconds": 0.01, ")" + key +
                                  R"(": { "fill": true, "outcome": ")" + c.outcome + R"(" } })")));
   network.load(c.format, record_.loadDone());
@@ -153,15 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalAdNetworkTest, ShowingWithNothingLoadedFails) {
-  LocalAdNetwork network(LocalAdConfig::load(missing()));
+  LocalAdNetwork network("first", LocalAdConfig::load(missing()));
   network.show(AdFormat::Interstitial, record_.events());
   ASSERT_TRUE(eventually([&] { return record_.size() == 1; }));
   EXPECT_EQ(record_.seen(), std::vector<std::string>{"failed"});
 }
 
 TEST_F(LocalAdNetworkTest, ALoadedBannerShowsAndHidesInPlace) {
-  LocalAdNetwork network(LocalAdConfig::load(
-      config(R"({ "loadSeconds": 0, "banner": { "fill": true, "width": 600, "height": 90 } })")));
+  LocalAdNetwork network(
+      "first",
+      LocalAdConfig::load(config(
+          R"({ "loadSeconds": 0, "banner": { "fill": true, "width": 600, "height": 90 } })")));
   EXPECT_EQ(network.bannerSize().width, 0);
   network.load(AdFormat::Banner, record_.loadDone());
   ASSERT_TRUE(eventually([&] { return network.isLoaded(AdFormat::Banner); }));
@@ -171,6 +174,76 @@ TEST_F(LocalAdNetworkTest, ALoadedBannerShowsAndHidesInPlace) {
   EXPECT_EQ(network.bannerSize().height, 90);
   network.setBannerVisible(false);
   EXPECT_FALSE(network.isBannerVisible());
+}
+
+TEST_F(LocalAdNetworkTest, TheVideoNetworkReadsItsOwnSectionAndFillsAtItsRate) {
+  const auto file = config(R"({ "interstitial": { "fill": true },
+      "videoNetwork": { "loadSeconds": 0, "interstitial": { "fillRate": 0.5 },
+                        "rewarded": { "fillRate": 7, "outcome": "skipped" } } })");
+  EXPECT_EQ(LocalAdConfig::load(file).slot(AdFormat::Interstitial).fillRate, 1);
+  const auto video = LocalAdConfig::load(file, LocalAdConfig::kVideoNetworkSection);
+  EXPECT_EQ(video.slot(AdFormat::Rewarded).fillRate, 1);  // clamped
+  EXPECT_EQ(video.slot(AdFormat::Rewarded).outcome, AdOutcome::Skipped);
+  EXPECT_EQ(LocalAdConfig::load(config("{}"), "videoNetwork").slot(AdFormat::Rewarded).fillRate, 0);
+
+  LocalAdNetwork network("video", video, nullptr, 7);
+  std::atomic<int> fills{0}, answers{0};
+  for (int i = 0; i < 200; ++i)
+    network.load(AdFormat::Interstitial, [&](bool loaded, const std::string&) {
+      fills += loaded ? 1 : 0;
+      ++answers;
+    });
+  ASSERT_TRUE(eventually([&] { return answers == 200; }));
+  EXPECT_GT(fills, 50) << "half of the loads fill";
+  EXPECT_LT(fills, 150) << "half of the loads fill";
+}
+
+// Stands in for the window: keeps the drawn ad until the test ends it.
+struct HeldScreen : AdScreen {
+  std::vector<Request> requests;
+  std::vector<Ended> open;
+  void present(const Request& request, Ended ended) override {
+    requests.push_back(request);
+    open.push_back(std::move(ended));
+  }
+};
+
+TEST_F(LocalAdNetworkTest, ADrawnAdEndsAsThePlayerEndsItAndStillAnswersFromTheNetworksThread) {
+  HeldScreen screen;
+  const auto file = config(R"({ "loadSeconds": 0, "showSeconds": 4,
+      "rewarded": { "fill": true, "outcome": "failed" } })");
+  for (AdOutcome pressed : {AdOutcome::Completed, AdOutcome::Skipped, AdOutcome::Failed}) {
+    Record record;
+    LocalAdNetwork network("first", LocalAdConfig::load(file), &screen);
+    network.load(AdFormat::Rewarded, {});
+    ASSERT_TRUE(eventually([&] { return network.isLoaded(AdFormat::Rewarded); }));
+    network.show(AdFormat::Rewarded, record.events());
+    ASSERT_EQ(screen.open.size(), 1u);
+    EXPECT_EQ(screen.requests.back().network, "first");
+    EXPECT_EQ(screen.requests.back().seconds, 4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(record.size(), 0u) << "the configured outcome does not end a drawn ad";
+    screen.open.back()(pressed);
+    screen.open.clear();
+    const std::vector<std::string> expected =
+        pressed == AdOutcome::Completed ? std::vector<std::string>{"earned", "closed"}
+        : pressed == AdOutcome::Skipped ? std::vector<std::string>{"closed"}
+                                        : std::vector<std::string>{"failed"};
+    ASSERT_TRUE(eventually([&] { return record.size() == expected.size(); }));
+    EXPECT_EQ(record.seen(), expected);
+    EXPECT_TRUE(record.offMainThread());
+  }
+
+  Record late;
+  {
+    LocalAdNetwork network("first", LocalAdConfig::load(file), &screen);
+    network.load(AdFormat::Rewarded, {});
+    ASSERT_TRUE(eventually([&] { return network.isLoaded(AdFormat::Rewarded); }));
+    network.show(AdFormat::Rewarded, late.events());
+  }
+  screen.open.back()(AdOutcome::Completed);  // the network is gone: nothing happens
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(late.size(), 0u);
 }
 
 TEST(DelayedWorkerTest, RunsJobsInDueOrderAndDropsWaitingOnesWhenItGoes) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Bounds for parsing untrusted documents. Nesting is what overflows the stack later (copies,
+// dumps and recursive readers), and the value count is what a few bytes of "[[],[],...]" turn
+// into memory: each value costs about 16 bytes plus its container's slack.
+struct JsonLimits {
+  int maxDepth = 128;
+  std::size_t maxValues = 2'000'000;
+};
+
+// Parses JSON into a tree without throwing. Fails with a reason in `error` on text that is not
+// JSON (numbers too large for a double included) or that passes a limit; `out` is then null.
+// `renameKey`, when given, rewrites each object key before it is stored.
+bool parseJson(std::string_view text, nlohmann::json& out, std::string& error,
+               const JsonLimits& limits = {}, void (*renameKey)(std::string&) = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/platform/delivery/LocalAssetDelivery.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/assets/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool isWebAddress(const std::string& url) {
+  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+void LocalAssetDeliverySettings::readFile(const std::filesystem::path& file) {
+  if (!Files::exists(file)) return;
+  const auto text = Files::readText(file);
+  const auto doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (!doc.is_object()) {
+    logWarning("Asset delivery: {} is not a JSON object; ignored", file.string());
+    return;
+  }
+  if (auto it = doc.find("baseUrl"); it != doc.end() && it->is_string()) baseUrl = *it;
+  if (auto it = doc.find("mobileData"); it != doc.end() && it->is_boolean()) mobileData = *it;
+  if (auto it = doc.find("packs"); it != doc.end() && it->is_object()) {
+    for (const auto& [name, url] : it->items())
+      if (url.is_string()) urls[name] = url.get<std::string>();
+  }
+}
+
+LocalAssetDelivery::LocalAssetDelivery(LocalAssetDeliverySettings settings)
+    : settings_(std::move(settings)) {}
+
+LocalAssetDelivery::~LocalAssetDelivery() {
+  for (auto& worker : workers_) worker.request_stop();
+  changed_.notify_all();
+  workers_.clear();
+}
+
+std::string LocalAssetDelivery::urlOf(const std::string& name) const {
+  if (auto it = settings_.urls.find(name); it != settings_.urls.end()) return it->second;
+  if (settings_.baseUrl.empty()) return {};
+  std::string url = settings_.baseUrl;
+  if (url.back() != '/') url += '/';
+  return url + name + ".zip";
+}
+
+std::shared_ptr<AssetPackRequest> LocalAssetDelivery::retrieve(const std::string& packName) {
+  auto request = std::make_shared<AssetPackRequest>(packName);
+  if (!isPlainPackName(packName)) {
+    request->fail(AssetPackError::InvalidName, "a pack name is a plain id");
+    return request;
+  }
+  std::lock_guard lock(mutex_);
+  workers_.emplace_back([this, request](std::stop_token stop) { run(request, stop); });
+  return request;
+}
+
+void LocalAssetDelivery::run(const std::shared_ptr<AssetPackRequest>& request,
+                             std::stop_token stop) {
+  const std::string& name = request->name();
+  const std::string url = urlOf(name);
+  std::vector<std::filesystem::path> roots = settings_.packRoots;
+  // A pack that has an address comes from there; a copy downloaded before is kept and used.
+  if (!url.empty()) roots.clear();
+  if (!settings_.downloadFolder.empty()) roots.push_back(settings_.downloadFolder);
+  std::error_code error;
+  for (const auto& root : roots) {
+    const auto archive = root / (name + ".zip");
+    if (std::filesystem::is_regular_file(archive, error))
+      return deliver(*request, {name, archive, true}, stop);
+    const auto folder = root / name;
+    if (std::filesystem::is_directory(folder, error))
+      return deliver(*request, {name, folder, false}, stop);
+  }
+  if (url.empty()) {
+    request->fail(AssetPackError::PackUnavailable, "no pack of that name");
+    return;
+  }
+  download(*request, url, stop);
+}
+
+bool LocalAssetDelivery::waitForCellular(AssetPackRequest& request, const std::stop_token& stop) {
+  if (!settings_.mobileData) return true;
+  std::unique_lock lock(mutex_);
+  if (cellularAccepted_) return true;
+  request.setStatus(AssetPackStatus::WaitingForWifi);
+  waiting_.push_back(&request);
+  // Polled too: a cancel does not signal.
+  while (!changed_.wait_for(lock, stop, std::chrono::milliseconds(50), [&] {
+    return cellularAccepted_ || request.cancelRequested();
+  }) && !stop.stop_requested()) {
+  }
+  std::erase(waiting_, &request);
+  return cellularAccepted_ && !request.cancelRequested() && !stop.stop_requested();
+}
+
+void LocalAssetDelivery::download(AssetPackRequest& request, const std::string& url,
+                                  const std::stop_token& stop) {
+  if (!isWebAddress(url)) {
+    request.fail(AssetPackError::NetworkError, "not an http(s) address: " + url);
+    return;
+  }
+  if (!downloader_) {
+    request.fail(AssetPackError::NetworkError, "this build has no web requests");
+    return;
+  }
+  if (!waitForCellular(request, stop)) {
+    request.fail(AssetPackError::Declined, "the download over mobile data was declined");
+    return;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(settings_.downloadFolder, error);
+  const auto space = std::filesystem::space(settings_.downloadFolder, error);
+  // Room for the largest pack allowed and its unpacked check, or the player's disk fills up.
+  if (!error && space.available < settings_.maxDownloadBytes / 4) {
+    request.fail(
+        AssetPackError::InsufficientStorage,
+        std::to_string(space.available) + " bytes free in " + settings_.downloadFolder.string());
+    return;
+  }
+  const auto target = settings_.downloadFolder / (request.name() + ".zip");
+  const auto partial = settings_.downloadFolder / (request.name() + ".zip.part");
+  request.report(AssetPackStatus::Downloading, 0.0f);
+  const PackDownloadResult result = downloader_(url, partial, request, settings_.maxDownloadBytes);
+  if (result.error != AssetPackError::None) {
+    std::filesystem::remove(partial, error);
+    request.fail(result.error, result.detail);
+    return;
+  }
+  // Checked before it takes the place of the pack: a bad download never becomes "the" copy.
+  if (auto bad = checkZipPack(partial, settings_.limits, {},
+                              [&] { return stop.stop_requested() || request.cancelRequested(); })) {
+    std::filesystem::remove(partial, error);
+    request.fail(AssetPackError::CorruptPack, *bad);
+    return;
+  }
+  std::filesystem::rename(partial, target, error);
+  if (error) {
+    std::filesystem::remove(partial, error);
+    request.fail(AssetPackError::InsufficientStorage, "cannot keep the download");
+    return;
+  }
+  request.succeed({request.name(), target, true});
+}
+
+void LocalAssetDelivery::deliver(AssetPackRequest& request, AssetPackLocation location,
+                                 const std::stop_token& stop) {
+  if (location.isArchive) {
+    request.report(AssetPackStatus::Verifying, 0.0f);
+    auto bad = checkZipPack(
+        location.path, settings_.limits,
+        [&](float progress) { request.report(AssetPackStatus::Verifying, progress); },
+        [&] { return stop.stop_requested() || request.cancelRequested(); });
+    if (bad) {
+      request.fail(AssetPackError::CorruptPack, *bad);
+      return;
+    }
+  }
+  request.succeed(std::move(location));
+}
+
+std::shared_ptr<CellularDataConfirmation> LocalAssetDelivery::showCellularDataConfirmation() {
+  auto confirmation = std::make_shared<CellularDataConfirmation>();
+  auto answer = [this, confirmation](bool accepted) {
+    if (accepted) {
+      std::lock_guard lock(mutex_);
+      cellularAccepted_ = true;
+      // Moved on before the answer is seen, so the caller does not ask again.
+      for (AssetPackRequest* request : waiting_) request->setStatus(AssetPackStatus::Downloading);
+    }
+    changed_.notify_all();
+    confirmation->answer(accepted);
+  };
+  if (!presenter_) {
+    logWarning("Asset delivery: no way to ask about mobile data here; declined");
+    answer(false);
+  } else {
+    presenter_(answer);
+  }
+  return confirmation;
+}
+
+}  // namespace engine

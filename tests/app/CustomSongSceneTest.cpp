@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/ads/ScriptedAdNetwork.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
+#include "src/audio/AudioManager2.h"
+#include "src/data/GameConfig.h"
+#include "src/data/LevelController.h"
+#include "src/data/PrefsSystem.h"
+#include "src/gameplay/session/GameController.h"
+#include "src/menus/custom/AudioFileDrop.h"
+#include "src/menus/custom/RhythmDataConverter.h"
+#include "src/song/custom/AnalysisData.h"
+#include "tests/support/ScratchFolder.h"
+#include "tools/synth/lib/AudioFileWriter.h"
+#include "tools/synth/lib/Synth.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The custom-song screen as the program starts it, over a scripted ad network: a file is
+// dropped on the window and the player goes on through the screen's own Play button.
+class CustomSongScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::AudioManager2::ResetForTests();
+    game::GameConfig::resetToDefaults();
+    auto network = std::make_unique<engine::ScriptedAdNetwork>();
+    ads = network.get();
+    engine.services().ads = std::move(network);
+    ads->setFill(engine::AdFormat::Rewarded, true);
+    app::setUpGame(engine);
+    ASSERT_TRUE(world().scenes().loadSceneNow("CustomSong"));
+    frames(3);
+  }
+  void TearDown() override { game::GameConfig::resetToDefaults(); }
+
+  static engine::EngineOptions options() {
+    engine::EngineOptions o;
+    o.dataDir = testsupport::processFolder("scratch", "custom-song", false);
+    return o;
+  }
+  engine::World& world() { return engine.world(); }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) engine.step(kFrame);
+  }
+  // Frames (with a little real time each, for the worker threads) until `done`.
+  template <typename F>
+  bool until(F done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      engine.step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  // The desktop drops `path` on the window in the next frame.
+  void drop(const std::string& path) {
+    auto& input = engine::Input::of(world());
+    auto id = std::make_shared<uint64_t>(0);
+    *id = input.addSource([path, id](engine::Input& in) {
+      in.dropFile(path);
+      in.removeSource(*id);
+    });
+    frames(1);
+  }
+  engine::GameObject* object(const std::string& path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* found = world().find(path.substr(0, slash));
+    if (found != nullptr && slash != std::string::npos) {
+      engine::Transform* child = found->transform().find(path.substr(slash + 1));
+      found = child ? &child->gameObject() : nullptr;
+    }
+    return found;
+  }
+  void tap(const std::string& path) {
+    engine::GameObject* target = object(path);
+    ASSERT_NE(target, nullptr) << path;
+    const engine::Rect r = target->getComponent<engine::Image>()->screenRect();
+    engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1, r.center());
+    frames(4);
+  }
+  bool panelShown() {
+    engine::GameObject* panel = object("Canvas/SelectPanel");
+    return panel != nullptr && panel->activeInHierarchy();
+  }
+  std::string song(double bpm, double seconds, const std::string& name) {
+    auto tracks = synth::renderSong({bpm, seconds, 5});
+    const std::string path = (folder.path() / name).string();
+    EXPECT_TRUE(tracks && synth::writeAudioFile(path, tracks->instrumental));
+    return path;
+  }
+
+  testsupport::TestFolder folder;
+  engine::Engine engine{options()};
+  engine::ScriptedAdNetwork* ads = nullptr;
+};
+
+TEST_F(CustomSongScene, ADroppedSongIsAnalysedAndPlaysAfterTheRewardedAd) {
+  engine::LogCapture log;
+  std::vector<bool> vocals;
+  for (const auto& entry : game::LevelController::ins->listSong) vocals.push_back(entry->hasVocal);
+  const std::string file = song(120, 12, "mine.wav");
+  drop(file);
+  ASSERT_TRUE(until([&] { return panelShown(); })) << "the selection panel opens";
+  EXPECT_TRUE(log.contains("Custom song dropped: " + file));
+  EXPECT_TRUE(log.contains("Onset count "));
+  game::LevelController* run = game::LevelController::ins.get();
+  ASSERT_NE(run, nullptr);
+  ASSERT_TRUE(run->customSongData);
+  ASSERT_TRUE(run->customAudioClip);
+  EXPECT_NEAR(*run->customSongData->FirstBeatTempo(), 120, 2);
+
+  frames(60);  // the loading overlay fades out
+  tap("Canvas/SelectPanel/Play");
+  ASSERT_TRUE(ads->isShowing()) << "the rewarded ad plays";
+  ASSERT_TRUE(ads->finishShow());
+  ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() == "Game"; }, 600));
+  EXPECT_FALSE(game::Prefs::getString("MAP-InUseCharacter").empty())
+      << "a random song's stage is stored";
+  EXPECT_EQ(run->gameMode, game::GameMode::FreePlay);
+
+  auto* session = world().findObjectOfType<game::GameController>();
+  ASSERT_NE(session, nullptr);
+  ASSERT_TRUE(until([&] { return session->spawnedBoxCount > 0; }, 900)) << "notes from onsets";
+  EXPECT_NEAR(session->musicController->bpm, 120, 2) << "the beat clock runs on the clip";
+  std::vector<bool> after;
+  for (const auto& entry : run->listSong) after.push_back(entry->hasVocal);
+  EXPECT_EQ(after, vocals) << "the catalogue songs are left alone";
+}
+
+TEST_F(CustomSongScene, AFileThatCannotBecomeASongIsTurnedAwayWithAToast) {
+  const std::string garbage = (folder.path() / "broken.mp3").string();
+  std::ofstream(garbage) << "not audio at all";
+  auto silent = std::vector<float>(44100 * 2 * 3, 0.0f);
+  const std::string quiet = (folder.path() / "quiet.wav").string();
+  ASSERT_TRUE(synth::writeAudioFile(quiet, silent));
+  struct Case {
+    std::string path;
+    const char* toast;
+  };
+  for (const Case& c :
+       {Case{garbage, game::RhythmDataConverter::kUnreadableToast},
+        Case{quiet, game::RhythmDataConverter::kNoBeatsToast},
+        Case{(folder.path() / "missing.ogg").string(), game::RhythmDataConverter::kUnreadableToast},
+        Case{(folder.path() / "notes.txt").string(), game::AudioFileDrop::kWrongFileToast}}) {
+    SCOPED_TRACE(c.path);
+    engine::LogCapture log;
+    drop(c.path);
+    auto* converter = world().findObjectOfType<game::RhythmDataConverter>();
+    ASSERT_NE(converter, nullptr);
+    ASSERT_TRUE(until([&] { return !converter->IsBusy(); }));
+    frames(2);
+    EXPECT_TRUE(log.contains(std::string("Toast: ") + c.toast));
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(game::LevelController::ins->customSongData);
+  }
+}
+
+TEST_F(CustomSongScene, WithoutARewardedAdThePlayerStaysOnThePanel) {
+  ads->setFill(engine::AdFormat::Rewarded, false);
+  drop(song(100, 8, "short.wav"));
+  ASSERT_TRUE(until([&] { return panelShown(); }));
+  frames(60);
+  engine::LogCapture log;
+  tap("Canvas/SelectPanel/Play");
+  frames(90);
+  EXPECT_TRUE(log.contains("No ads avaiable now"));
+  EXPECT_TRUE(log.contains("Toast: No ads! Please try again later!"));
+  EXPECT_EQ(world().scenes().activeSceneName(), "CustomSong");
+  EXPECT_TRUE(panelShown());
+}
+
+}  // namespace
