@@ -8,6 +8,8 @@
 namespace game {
 
 void ToastManager::showToast(const std::string& text, bool, std::function<void()> onDone) {
+  // Every toast is in the log too, shown or not; peers and tests read it there.
+  engine::logInfo("Toast: {}", text);
   ToastHolder* holder = ToastHolder::Instance.get();
   if (holder == nullptr || holder->isDestroyed()) {
     engine::logError("Can not find toast holder. Please add one");

@@ -95,4 +95,45 @@ TEST_F(PlayerStart, LoadingMainHomeGameAndBackToHomeByTaps) {
   EXPECT_FALSE(log.contains("is not in the scene table"));
 }
 
+TEST_F(PlayerStart, AFinishedRunGoesOnFromTheResultScreenToAMenu) {
+  ASSERT_TRUE(reach("Main", 30));
+  frames(5);
+  tap("UI/TouchToStart");
+  ASSERT_TRUE(reach("Home", 180));
+  frames(60);  // the overlay fades out and goes
+  tap("UI/SafeArea/PlayButton");
+  ASSERT_TRUE(reach("Game", 240));
+
+  // The first story song (the tutorial) plays to its end untouched: the result screen.
+  engine::GameObject* result = nullptr;
+  ASSERT_TRUE(framesUntil(
+      [&] {
+        result = world().find("HUD/GameResult");
+        return result != nullptr && result->activeInHierarchy();
+      },
+      60 * 120));
+  frames(60);
+  const int gameLoads = static_cast<int>(log.count("Loading scene Game"));
+  tap("HUD/GameResult/Box/ContinueButton");
+  ASSERT_TRUE(framesUntil(
+      [&] {
+        return scene() != "Game" || static_cast<int>(log.count("Loading scene Game")) > gameLoads;
+      },
+      600));
+  if (scene() == "Game") {  // the week goes on with its next song: leave it from the pause panel
+    ASSERT_TRUE(framesUntil(
+        [] {
+          return game::GameController::THIS &&
+                 game::GameController::THIS->gameState == game::GameState::PLAYING;
+        },
+        1800));
+    tap("HUD/PauseButton");
+    frames(10);
+    tap("HUD/PausePanel/Box/ExitButton");
+  }
+  ASSERT_TRUE(reach("Home", 600)) << "a story run ends on the home screen";
+  frames(90);
+  EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "nothing stays behind the overlay";
+}
+
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/platform/delivery/ScriptedAssetDelivery.h"
 #include "src/data/PlayCounter.h"
 #include "src/ui/SceneController.h"
 #include "tests/ui/FlowTestWorld.h"
@@ -143,7 +147,64 @@ TEST_F(SceneControllerTest, ABuiltInSongStartsTheRunAndLoadsGameWithoutAPack) {
   EXPECT_EQ(totalLoads(), 1);
 }
 
-TEST_F(SceneControllerTest, AFailedPackShowsTheToastEndsTheOverlayAndStartsNoRun) {
+class PackEntryTest : public SceneControllerTest {
+ protected:
+  PackEntryTest() {
+    auto delivery = std::make_unique<engine::ScriptedAssetDelivery>();
+    scripted = delivery.get();
+    engine::Services::of(world()).delivery = std::move(delivery);
+  }
+  engine::ScriptedAssetDelivery* scripted = nullptr;
+};
+
+TEST_F(PackEntryTest, TheOverlayShowsThePacksStatusThenTheLoadPercentage) {
+  LevelController& level = makeRun();
+  EntryScreen& screen = makeScreen();
+  AlphaLoading::Instance()->StartLoading();
+  screen.enterGame(packSong(), GameMode::FreePlay, DifficultMode::easy);
+  run(1.1);
+  auto request = scripted->request("week9");
+  ASSERT_TRUE(request) << "the song's week pack is asked for";
+  request->report(engine::AssetPackStatus::Downloading, 0.4567f);
+  run(0.1);
+  EXPECT_EQ(overlayText(), "Downloading data...45%");
+  EXPECT_EQ(level.gameMode, GameMode::StoryMode) << "no run before the pack is there";
+  EXPECT_EQ(totalLoads(), 0);
+
+  const auto folder = dir.path() / "week9";
+  std::filesystem::create_directories(folder);
+  request->succeed({"week9", folder, false});
+  std::vector<std::string> seen;
+  for (int i = 0; i < 30 && totalLoads() == 0; ++i) {
+    frame();
+    seen.push_back(overlayText());
+  }
+  EXPECT_EQ(level.gameMode, GameMode::FreePlay);
+  EXPECT_EQ(loads["Game"], 1);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "60%"), seen.end()) << "then the percentage";
+}
+
+TEST_F(PackEntryTest, APackThatNeverArrivesEndsTheWaitAtTheLoadingTimeout) {
+  GameConfig::loadingTimeoutMs = 2000;
+  LevelController& level = makeRun();
+  makeToastHolder();
+  EntryScreen& screen = makeScreen();
+  AlphaLoading::Instance()->StartLoading();
+  screen.enterGame(packSong(), GameMode::FreePlay, DifficultMode::easy);
+  run(2.9);
+  EXPECT_TRUE(AlphaLoading::HasInstance()) << "still waiting within the timeout";
+  run(0.3);
+  EXPECT_TRUE(log.contains("Week pack week9 did not load within 2000 ms"));
+  const auto& shown = ToastManager::Instance()->toastCache.usedObjects();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->getComponent<Toast>()->infoText, "Load asset fail, please try again!");
+  run(1.0);
+  EXPECT_FALSE(AlphaLoading::HasInstance()) << "the overlay ended";
+  EXPECT_EQ(level.gameMode, GameMode::StoryMode);
+  EXPECT_EQ(totalLoads(), 0);
+}
+
+TEST_F(PackEntryTest, AFailedPackShowsTheToastEndsTheOverlayAndStartsNoRun) {
   LevelController& level = makeRun();
   makeToastHolder();
   EntryScreen& screen = makeScreen();
@@ -152,6 +213,9 @@ TEST_F(SceneControllerTest, AFailedPackShowsTheToastEndsTheOverlayAndStartsNoRun
   screen.enterGame(packSong(), GameMode::FreePlay, DifficultMode::easy);
   run(1.1);
   EXPECT_TRUE(log.contains("This song is load from server"));
+  ASSERT_TRUE(scripted->request("week9"));
+  scripted->request("week9")->fail(engine::AssetPackError::PackUnavailable, "");
+  run(0.1);
   const auto& shown = ToastManager::Instance()->toastCache.usedObjects();
   ASSERT_EQ(shown.size(), 1u) << "one toast";
   EXPECT_EQ(shown[0]->getComponent<Toast>()->infoText, "Load asset fail, please try again!");
