@@ -22,7 +22,9 @@ int runContentCheck(const Options& options) {
   engineOptions.dataDir = scratch.string();
   engine::Engine engine(engineOptions);
   setUpGame(engine);
-  const auto problems = game::checkContent(engine.world(), RHYTHM_CONTENT_DIR);
+  const std::filesystem::path content = RHYTHM_CONTENT_DIR;
+  const auto problems =
+      game::checkContent(engine.world(), content, {content / "packs", RHYTHM_PACK_DIR});
   for (const auto& problem : problems)
     std::printf("%s: %s\n", problem.file.c_str(), problem.message.c_str());
   std::printf("content check: %zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");

@@ -26,7 +26,8 @@ namespace {
 
 class Checker {
  public:
-  Checker(engine::World& world, fs::path folder) : world_(world), folder_(std::move(folder)) {}
+  Checker(engine::World& world, fs::path folder, std::vector<fs::path> packRoots)
+      : world_(world), folder_(std::move(folder)), packRoots_(std::move(packRoots)) {}
 
   std::vector<ContentProblem> run() {
     std::vector<fs::path> files;
@@ -36,7 +37,9 @@ class Checker {
       if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) checkFile(file);
+    const std::vector<std::string> packs = mountPacks();
     checkCatalogue();
+    for (const auto& name : packs) resources().unmount(name);
     return std::move(problems_);
   }
 
@@ -123,6 +126,20 @@ class Checker {
     return nullptr;
   }
 
+  std::vector<std::string> mountPacks() {
+    std::vector<std::string> mounted;
+    std::error_code ec;
+    for (const auto& root : packRoots_)
+      for (auto it = fs::directory_iterator(root, ec); !ec && it != fs::end(it); it.increment(ec)) {
+        const std::string name = "content-check-" + it->path().stem().string();
+        const bool ok = it->is_directory() ? resources().mountFolder(name, it->path())
+                        : it->path().extension() == ".zip" ? resources().mountZip(name, it->path())
+                                                           : false;
+        if (ok) mounted.push_back(name);
+      }
+    return mounted;
+  }
+
   void checkCatalogue() {
     watched("resources/SongData.json", [&] {
       if (!catalogue_) catalogue_ = resources().load<SongData>("SongData");
@@ -137,14 +154,16 @@ class Checker {
 
   engine::World& world_;
   fs::path folder_;
+  std::vector<fs::path> packRoots_;
   std::shared_ptr<SongData> catalogue_;
   std::vector<ContentProblem> problems_;
 };
 
 }  // namespace
 
-std::vector<ContentProblem> checkContent(engine::World& world, const fs::path& contentFolder) {
-  return Checker(world, contentFolder).run();
+std::vector<ContentProblem> checkContent(engine::World& world, const fs::path& contentFolder,
+                                         const std::vector<fs::path>& packRoots) {
+  return Checker(world, contentFolder, packRoots).run();
 }
 
 }  // namespace game

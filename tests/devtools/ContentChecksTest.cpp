@@ -67,7 +67,8 @@ TEST_F(ContentChecks, CatalogueNeedsStagesForBuiltInSongsAndChartsForAll) {
 }
 
 TEST_F(ContentChecks, TheShippedContentPasses) {
-  const auto problems = checkContent(world(), RHYTHM_CONTENT_DIR);
+  const std::filesystem::path content = RHYTHM_CONTENT_DIR;
+  const auto problems = checkContent(world(), content, {content / "packs", RHYTHM_PACK_DIR});
   for (const auto& p : problems) ADD_FAILURE() << p.file << ": " << p.message;
 }
 
