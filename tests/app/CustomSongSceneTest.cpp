@@ -22,6 +22,7 @@
 #include "src/menus/custom/AudioFileDrop.h"
 #include "src/menus/custom/RhythmDataConverter.h"
 #include "src/song/custom/AnalysisData.h"
+#include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/synth/lib/AudioFileWriter.h"
 #include "tools/synth/lib/Synth.h"
@@ -60,6 +61,7 @@ class CustomSongScene : public ::testing::Test {
   template <typename F>
   bool until(F done, int limit = 3000) {
     for (int i = 0; i < limit && !done(); ++i) {
+      player.step(world());
       engine.step(kFrame);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -103,6 +105,7 @@ class CustomSongScene : public ::testing::Test {
   }
 
   testsupport::TestFolder folder;
+  testsupport::PlayerBot player;
   engine::Engine engine{options()};
   engine::ScriptedAdNetwork* ads = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "src/gameplay/session/GameController.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ToastManager.h"
+#include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/UiTap.h"
 
@@ -42,6 +43,7 @@ class PlayerStart : public ::testing::Test {
   bool framesUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {
       if (done()) return true;
+      player.step(world());
       engine.step(1.0 / 60.0);
       std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -56,6 +58,7 @@ class PlayerStart : public ::testing::Test {
   void tap(const std::string& path) { ASSERT_TRUE(testsupport::tapUi(world(), path)) << path; }
 
   engine::LogCapture log;
+  testsupport::PlayerBot player;
   engine::Engine engine{options()};
 };
 

@@ -18,6 +18,7 @@
 #include "src/menus/WeekEventItem.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ToastManager.h"
+#include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/UiTap.h"
 
@@ -47,6 +48,7 @@ class MenuWalk : public ::testing::Test {
   bool framesUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {
       if (done()) return true;
+      player.step(world());
       engine.step(1.0 / 60.0);
       std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -109,6 +111,7 @@ class MenuWalk : public ::testing::Test {
   }
 
   engine::LogCapture log;
+  testsupport::PlayerBot player;
   engine::Engine engine{options()};
 };
 

@@ -37,6 +37,7 @@
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/online/AdsManager.h"
+#include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game::testing {
@@ -219,27 +220,7 @@ class PlayScene {
   }
 
   // A player who taps every player note as it reaches the tap line, holding long ones.
-  void tapDueNotes() {
-    GameController& gc = c();
-    const float line = gc.TapLineY();
-    for (ObjectPool* pool : {&gc.boxSquarePool, &gc.boxSquareLongPool}) {
-      for (const auto& ref : pool->usedObjects()) {
-        engine::GameObject* o = ref.get();
-        BoxBase* box =
-            o != nullptr && o->activeInHierarchy() ? o->getComponent<BoxBase>() : nullptr;
-        if (box == nullptr || box->isOpponent || box->isTouched || tapped_.count(box->boxID))
-          continue;
-        if (std::fabs(box->WorldY() - line) > 0.25f) continue;
-        tapped_.insert(box->boxID);
-        const float x = gc.defaulBoxPos[static_cast<size_t>(box->lane)]->position().x;
-        const engine::Vector2 at = gc.mainCamera->worldToScreenPoint({x, line});
-        const auto hold = box->IsLongNote()
-                              ? static_cast<uint64_t>(box->sizeY / gc.boxSpeed / kFrame) + 2
-                              : uint64_t{1};
-        engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1, at, box->lane, hold);
-      }
-    }
-  }
+  void tapDueNotes() { bot_.tapDueNotes(world(), c()); }
 
   // Presses a real button as a player would: a scripted touch at the centre of its rectangle
   // on screen, then a few frames. False when the button is not on screen.
@@ -269,19 +250,7 @@ class PlayScene {
   }
   // A player who taps an open dialogue box (the story's stage dialogue, the tutorial's
   // prompts) every few frames: the first tap ends the typing, the next one moves on.
-  void tapOpenDialogue() {
-    if (world().time().frameCount % 8 != 0) return;
-    std::vector<Dialog*> dialogs;
-    world().findObjectsOfType(dialogs);
-    for (Dialog* d : dialogs) {
-      const auto* box = d->getComponentInChildren<engine::Image>();
-      if (d->isClosed() || box == nullptr) continue;
-      const engine::Rect r = box->screenRect();
-      if (r.width <= 0) continue;
-      engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1, r.center(), 9, 1);
-      return;
-    }
-  }
+  void tapOpenDialogue() { bot_.tapOpenDialogue(world()); }
   bool answerDialogues = true;
 
   // Draws the current state offscreen, writes it as PNG and hands back its pixels.
@@ -295,7 +264,7 @@ class PlayScene {
 
  private:
   engine::Engine engine_;
-  std::set<int> tapped_;
+  testsupport::PlayerBot bot_;
 };
 
 inline bool active(const engine::Ref<engine::GameObject>& object) {
