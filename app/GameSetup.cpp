@@ -11,6 +11,7 @@
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
+#include "src/gameplay/story/StoryComponents.h"
 #include "src/menus/MenuComponents.h"
 #include "src/online/AdsManager.h"
 #include "src/online/BackendRegistration.h"
@@ -34,6 +35,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerSoundComponents(registry);
   game::registerGameplayComponents(registry);
   game::registerHudActions(engine::UiActions::of(world));
+  game::registerStoryActions(engine::UiActions::of(world));
   game::registerStageResources(*services.resources);
   game::registerAdsManager(registry);
   game::registerRemoteConfig(registry, world);

@@ -24,8 +24,9 @@ class FakeWebTransport;
 //   Web::of(world()).send(std::move(r), [this](const WebResponse& answer) { ... }, this);
 //
 // Rules callers rely on:
-// - send() returns at once; no frame ever waits on the network. Transfers advance once per
-//   frame in the platform-events phase, on the main thread (no worker thread).
+// - send() returns at once; no frame ever waits on the network. The libcurl transport moves
+//   data on its own worker thread; finished transfers are collected once per frame in the
+//   platform-events phase.
 // - The callback runs exactly once, on the main thread, with the frame's dispatcher work
 //   (before any update), unless the request was cancelled: by cancel(handle), by
 //   cancelOwnedBy(owner), or because the owner given to send() was destroyed. A cancelled

@@ -3,6 +3,7 @@
 #include "src/gameplay/hud/HudComponents.h"
 #include "src/gameplay/session/SessionComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
+#include "src/gameplay/story/StoryComponents.h"
 #include "src/gameplay/triggers/TriggerComponents.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void registerGameplayComponents(engine::ComponentRegistry& registry) {
   registerStageComponents(registry);
   registerHudComponents(registry);
   registerTriggerComponents(registry);
+  registerStoryComponents(registry);
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@
 
 namespace game {
 
+void EndOverlay() {
+  if (AlphaLoading::HasInstance()) AlphaLoading::Instance()->EndLoading();
+}
+
 void StartForcedUpdateCheck(engine::World& world) {
   world.createObject("FrcUpdt")->addComponent<FrcUpdt>();
 }
@@ -20,7 +24,7 @@ void HomeController::fields(engine::Fields& f) { f("menuMusic", menuMusic); }
 
 void HomeController::start() {
   if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(menuMusic);
-  if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading();
+  EndOverlay();
   PlayCounter::SetGamesPlayed(PlayCounter::GetGamesPlayed() + 1);
   SettingController::ApplySetting();
   engine::logInfo("Quality setting {}", kQualityName);

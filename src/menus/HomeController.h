@@ -28,6 +28,9 @@ class HomeController : public engine::Component {
   bool isEntering_ = false;
 };
 
+// Ends the loading overlay when one is live; a screen opened without a transition makes none.
+void EndOverlay();
+
 // A new scene object carrying the forced-update check.
 void StartForcedUpdateCheck(engine::World& world);
 

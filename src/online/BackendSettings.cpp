@@ -36,18 +36,21 @@ std::string text(const nlohmann::json& json, const char* key, std::string fallba
 
 const char* ToString(GSStage stage) { return stage == GSStage::PREVIEW ? "PREVIEW" : "LIVE"; }
 
-BackendSettings BackendSettings::Load() {
+BackendSettings BackendSettings::Load(bool quiet) {
   engine::Services* services = engine::Services::current();
   if (services == nullptr) return {};
-  return Load(services->files);
+  return Load(services->files, quiet);
 }
 
-BackendSettings BackendSettings::Load(const engine::Files& files) {
+BackendSettings BackendSettings::Load(const engine::Files& files, bool quiet) {
   BackendSettings settings;
   const auto path = files.dataPath(kFileName);
-  const auto content = path ? engine::Files::readText(*path) : std::nullopt;
+  // Checked first: a missing file is the default build's normal case, not a read error.
+  const bool present = path && engine::Files::exists(*path);
+  const auto content = present ? engine::Files::readText(*path) : std::nullopt;
   if (!content) {
-    engine::logInfo("Backend: no \"{}\" in the data folder; backend calls will fail", kFileName);
+    if (!quiet)
+      engine::logInfo("Backend: no \"{}\" in the data folder; backend calls will fail", kFileName);
   } else if (auto json = nlohmann::json::parse(*content, nullptr, false); !json.is_object()) {
     engine::logError("Backend: \"{}\" is not a JSON object; backend calls will fail", kFileName);
   } else {
@@ -76,6 +79,8 @@ std::string BackendSettings::CallbackAddress() const {
          "/" + credential + "/" + credential_secret;
 }
 
-std::string AndroidGameId() { return BackendSettings::Load().applicationIdentifier + ".Android"; }
+std::string AndroidGameId() {
+  return BackendSettings::Load(true).applicationIdentifier + ".Android";
+}
 
 }  // namespace game

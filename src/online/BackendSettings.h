@@ -30,9 +30,9 @@ struct BackendSettings {
   std::string caFile;
 
   // Reads the file of the running world's data folder; a missing or bad file gives the
-  // defaults (logged).
-  static BackendSettings Load();
-  static BackendSettings Load(const engine::Files& files);
+  // defaults (logged unless `quiet`: banner slots read the identifier on every screen).
+  static BackendSettings Load(bool quiet = false);
+  static BackendSettings Load(const engine::Files& files, bool quiet = false);
 
   // Keys of letters and digits and a host name (with an optional port), so that the values can
   // only fill their places in the address.

@@ -75,8 +75,11 @@ TEST_F(PlayerStart, LoadingMainHomeGameAndBackToHomeByTaps) {
   ASSERT_TRUE(reach("Game", 240));
   ASSERT_TRUE(game::LevelController::ins);
   EXPECT_EQ(game::LevelController::ins->gameMode, game::GameMode::StoryMode);
+  // The first story song opens with its stage dialogue; the player taps through it.
   ASSERT_TRUE(framesUntil(
-      [] {
+      [&] {
+        if (world().time().frameCount % 8 == 0)
+          testsupport::tapUi(world(), "Background/Stage/Dialogue/Box");
         return game::GameController::THIS &&
                game::GameController::THIS->gameState == game::GameState::PLAYING;
       },

@@ -22,6 +22,7 @@
 #include "src/data/LevelController.h"
 #include "src/data/PrefsSystem.h"
 #include "src/online/AdsManager.h"
+#include "src/ui/ToastManager.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game::testing {
@@ -34,6 +35,7 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AudioManager2::ResetForTests();
+    ToastManager::ResetForTests();
     auto network = std::make_unique<engine::ScriptedAdNetwork>();
     ads = network.get();
     engine.services().ads = std::move(network);

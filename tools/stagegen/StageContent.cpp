@@ -2,6 +2,7 @@
 
 #include "tools/stagegen/CharacterContent.h"
 #include "tools/stagegen/StageArt.h"
+#include "tools/stagegen/StoryContent.h"
 
 namespace stagegen {
 
@@ -238,6 +239,11 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
   children.push_back(animationObject("Clear", "card-clear", "clear"));
   children.push_back(animationObject("Lose", "card-lose", "lose"));
   children.push_back(judgementCanvas());
+  if (file.dialogue) children.push_back(stageDialogueNode(kRoot));
+  if (file.letterGameAt >= 0) {
+    children.push_back(letterGameNode(kRoot));
+    children.push_back(letterCueNode(kRoot, file.letterGameAt));
+  }
 
   Json map;
   map["type"] = "MapData";
@@ -246,6 +252,8 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
   map["girlFriendPlayer"] = "@" + at("Girlfriend#Character");
   map["textScoreBonusEffect"] = "@" + at("Judgement#TextScoreBonusEffect");
   map["listStartAnimation"] = Json::array({"@" + at("Intro")});
+  if (file.dialogue)
+    map["listStartAnimation"].insert(map["listStartAnimation"].begin(), "@" + at("Dialogue"));
   map["listEndAnimation"] = Json::array({"@" + at("Clear")});
   map["listLoseAnimation"] = Json::array({"@" + at("Lose")});
   map["listTick"] = Json::array({"@" + at("SpeakerLeft"), "@" + at("SpeakerRight")});

@@ -16,6 +16,10 @@ struct StageFile {
   // not among the application's files.
   std::string musicInst;
   std::string musicVoice;
+  // A story stage plays its dialogue ("maps/<id>Dialogue") before the intro.
+  bool dialogue = false;
+  // The stage opens the letter game at this music time (seconds); negative: never.
+  double letterGameAt = -1;
 };
 
 struct StageCast {

@@ -5,6 +5,8 @@
 //   content/resources/notes/default-note(.json and folder)
 //   content/resources/maps/default-map/ (shared stage art) and maps/<id>.json for "default-map"
 //   and for every catalogue song that is built in (isIncludeInBuild not false).
+//   content/resources/tutorial-*.json, story/ (tutorial markers, dialogue portraits) and
+//   letters/ (letter-game tiles); the dialogue texts (maps/*Dialogue.txt) are written by hand.
 // The output is checked in; run it again after changing the art or the catalogue:
 //   cmake --build build/release --target stagegen && build/release/tools/stagegen/stagegen
 // Options: --resources DIR (default: this checkout's content/resources).
@@ -24,6 +26,7 @@
 #include "tools/stagegen/CharacterContent.h"
 #include "tools/stagegen/NoteContent.h"
 #include "tools/stagegen/StageContent.h"
+#include "tools/stagegen/StoryContent.h"
 
 namespace {
 
@@ -77,6 +80,9 @@ bool plainId(const std::string& id) {
 }
 
 // Songs of week pack `pack` (an empty `pack`: the built-in songs and "default-map").
+// Seconds into the song; the first story week's last song runs well past it.
+constexpr double kLetterGameMusicTime = 20.0;
+
 bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
                 std::vector<stagegen::StageFile>& out) {
   std::ifstream in(catalogue, std::ios::binary);
@@ -88,6 +94,15 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
     return false;
   }
   if (pack.empty()) out.push_back({"default-map", tintForWeek(0), "", ""});
+  size_t last = 0;
+  // The first story week tells its story: a dialogue before each song, and its last song
+  // opens the letter game.
+  int firstWeek = -1;
+  if (pack.empty())
+    for (const auto& song : doc["listSong"])
+      if (song.is_object() && song.value("isIncludeInBuild", true) &&
+          (firstWeek < 0 || song.value("week", 0) < firstWeek))
+        firstWeek = song.value("week", 0);
   for (const auto& song : doc["listSong"]) {
     if (!song.is_object() || !song.contains("id") || !song["id"].is_string()) continue;
     const bool builtIn = song.value("isIncludeInBuild", true);
@@ -97,7 +112,8 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
       engine::logWarning("stagegen: skipped song id '{}'", id);
       continue;
     }
-    stagegen::StageFile stage{id, tintForWeek(song.value("week", 0)), "", ""};
+    const int week = song.value("week", 0);
+    stagegen::StageFile stage{id, tintForWeek(week), "", ""};
     if (!pack.empty()) {
       const std::string fileId = song.value("fileId", "");
       const std::string name = fileId.empty() ? id : fileId;
@@ -108,12 +124,15 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
         stage.musicInst = "MusicData/" + name;
       }
     }
+    stage.dialogue = pack.empty() && week == firstWeek;
     out.push_back(std::move(stage));
+    if (out.back().dialogue) last = out.size() - 1;
   }
   if (!pack.empty() && out.empty()) {
     engine::logError("stagegen: no song of the catalogue is in pack '{}'", pack);
     return false;
   }
+  if (last > 0) out[last].letterGameAt = kLetterGameMusicTime;
   return true;
 }
 
@@ -160,6 +179,7 @@ int main(int argc, char** argv) {
   stagegen::writeCharacter(out, cast.opponent, false);
   stagegen::writeNoteSkin(out, "default-note");
   stagegen::writeStages(out, cast, stages);
+  stagegen::writeStoryContent(out);
   if (!out.ok()) return 1;
   engine::logInfo("stagegen: wrote {} files ({} bytes) under {}", out.files(), out.bytes(),
                   resources.string());

@@ -91,7 +91,8 @@ LocalAdNetwork::LocalAdNetwork(std::string name, LocalAdConfig config, AdScreen*
 LocalAdNetwork::~LocalAdNetwork() = default;
 
 void LocalAdNetwork::initialize(const AdInitOptions& options, Done done) {
-  logInfo("Ad network {}: starting for '{}'{}", name_, options.appId,
+  logInfo("Ad network {}: starting{}{}", name_,
+          options.appId.empty() ? std::string() : " for '" + options.appId + "'",
           options.testMode ? " in test mode" : "");
   worker_.after(config_.initSeconds, [this, done = std::move(done)] {
     {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/haptics/Haptics.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/Fields.h"
 #include "engine/tween/TweenSystem.h"
@@ -87,6 +88,8 @@ void GameController::start() {
 void GameController::ReadSettings() {
   noteDelaySetting_ = Prefs::getFloat(PrefKeys::timeNoteDelay, 0.0f);
   displayOpNote_ = Prefs::getInt(PrefKeys::isDisplayOpNote, 1) > 0;
+  // The vibration setting switches the haptics as a whole; callers never test it.
+  engine::Haptics::of(world()).setEnabled(Prefs::getInt(PrefKeys::isVibration, 1) > 0);
 }
 
 void GameController::initGame(std::shared_ptr<Song> song, const std::string& /*unused1*/,
@@ -98,7 +101,7 @@ void GameController::initGame(std::shared_ptr<Song> song, const std::string& /*u
   songID = song->id;
   isDataSwap = song->isDataSwap;
   startRoutine(LoadMapData(song));
-  // The first-play tutorial component is added here for the first story song once it exists.
+  AddTutorialForFirstStorySong();
 }
 
 void GameController::update() {

@@ -271,6 +271,13 @@ class GameController : public engine::Component {
   // index here, so raising a beat allocates nothing.
   std::vector<engine::Ref<Character>> beatCharacters;
 
+  // ---- Story section (GameControllerStory.cpp): tutorial and stage dialogue ----
+  // Adds the first-play tutorial when the run is at its first story song.
+  void AddTutorialForFirstStorySong();
+  // Opens the stage dialogue "maps/" + songID + "Dialogue" on a stage animation object that is
+  // a dialogue box (and no animator); answers the box's object, or none for other objects.
+  engine::GameObject* BeginStageDialog(engine::GameObject* object);
+
  private:
   // Ads and loading-overlay hooks, defined in GameControllerEnd.cpp: hide the in-game banner
   // on resume, show it in the end and lose sequences, hide the loading overlay at creation.

@@ -66,6 +66,13 @@ engine::Routine GameController::SequenceCor(StageSequence which) {
   std::vector<engine::Ref<engine::GameObject>> objects;
   if (const auto* list = listOf(mapData.get(), which)) objects = *list;
   for (const auto& object : objects) {
+    if (engine::GameObject* dialog = BeginStageDialog(object.get())) {
+      const engine::Ref<engine::GameObject> shown = dialog;
+      // By reference: a capture that owns memory is destroyed twice when the world ends
+      // with the routine suspended here (GCC 12 coroutine temporaries).
+      co_await engine::WaitUntil{[&shown] { return !shown || !shown->activeSelf(); }};
+      continue;
+    }
     float wait = 0;
     engine::GameObject* hideAfter = nullptr;
     if (!BeginAnimationObject(object.get(), wait, hideAfter)) continue;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kReceptorDip = -0.18f;
 constexpr float kReceptorSeconds = 0.1f;
+constexpr double kDefaultEffectSeconds = 1.0;
 
 ImageAnimate* receptor(const std::vector<engine::Ref<ImageAnimate>>& list, int lane) {
   if (lane < 0 || static_cast<size_t>(lane) >= list.size()) return nullptr;
@@ -31,10 +32,12 @@ void GameController::addTouchEffect(engine::Vector3 position, int index) {
   }
   effect->transform().localPosition = position;
   TouchEffect* burst = effect->getComponent<TouchEffect>();
-  if (burst == nullptr) return;  // never released, as before
-  burst->Play(index);
-  // Released by the frame loop after `time` seconds, without a routine per hit.
-  pendingEffects_.push_back({effect, time().time + burst->time});
+  if (burst != nullptr) burst->Play(index);
+  // Released by the frame loop after `time` seconds, without a routine per hit. A stage effect
+  // without a TouchEffect goes back after the default second, so the pool does not grow by one
+  // object per hit.
+  const double seconds = burst != nullptr ? burst->time : kDefaultEffectSeconds;
+  pendingEffects_.push_back({effect, time().time + seconds});
 }
 
 void GameController::ReleaseDueTouchEffects() {

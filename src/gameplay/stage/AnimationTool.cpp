@@ -9,6 +9,7 @@
 #include "src/data/GameStatic.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/health/PlayerHealth2.h"
+#include "src/gameplay/letters/TextGameController.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/gameplay/stage/Character.h"
 #include "src/gameplay/stage/MapData.h"
@@ -159,8 +160,7 @@ void AnimationTool::FocusCharacter(std::int32_t who) {
 }
 
 void AnimationTool::ShowTextGameController(std::int32_t seconds) {
-  // The letter mini-game is not part of this build; the event is accepted and ignored.
-  (void)seconds;
+  if (TextGameController* letters = TextGameController::ins.get()) letters->Play(seconds);
 }
 
 void AnimationTool::PlaySound(std::shared_ptr<engine::AudioClip> clip) {

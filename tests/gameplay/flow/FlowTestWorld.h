@@ -26,12 +26,14 @@
 #include "engine/runtime/Engine.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RenderSystem.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
 #include "src/data/LevelController.h"
 #include "src/data/SongData.h"
 #include "src/data/packs/AssetDeliveryDownload.h"
+#include "src/gameplay/dialog/Dialog.h"
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/online/AdsManager.h"
@@ -207,6 +209,7 @@ class PlayScene {
     for (double t = 0; t < seconds; t += kFrame) {
       if (done()) return true;
       if (tapNotes) tapDueNotes();
+      if (answerDialogues) tapOpenDialogue();
       frame();
     }
     return done();
@@ -263,6 +266,22 @@ class PlayScene {
       if (e.value("event", "") == "progression") status = e.value("status", "");
     return status;
   }
+  // A player who taps an open dialogue box (the story's stage dialogue, the tutorial's
+  // prompts) every few frames: the first tap ends the typing, the next one moves on.
+  void tapOpenDialogue() {
+    if (world().time().frameCount % 8 != 0) return;
+    std::vector<Dialog*> dialogs;
+    world().findObjectsOfType(dialogs);
+    for (Dialog* d : dialogs) {
+      const auto* box = d->getComponentInChildren<engine::Image>();
+      if (d->isClosed() || box == nullptr) continue;
+      const engine::Rect r = box->screenRect();
+      if (r.width <= 0) continue;
+      engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1, r.center(), 9, 1);
+      return;
+    }
+  }
+  bool answerDialogues = true;
 
   // Draws the current state offscreen, writes it as PNG and hands back its pixels.
   bool screenshot(const std::string& path, engine::PixelImage& pixels) {

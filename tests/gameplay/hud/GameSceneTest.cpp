@@ -14,13 +14,16 @@
 
 #include "app/GameSetup.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
 #include "src/foundation/GameUtils.h"
+#include "src/gameplay/dialog/Dialog.h"
 #include "src/gameplay/effects/TouchEffect.h"
 #include "src/gameplay/health/HealthBar.h"
 #include "src/gameplay/hud/GameOverController.h"
@@ -83,11 +86,25 @@ class GameScene : public ::testing::Test {
     return o;
   }
 
-  // Frames with a little real time between them, for the loads that run on threads.
+  // Frames with a little real time between them, for the loads that run on threads. The
+  // story's stage dialogue in front of the song is tapped away.
   void frames(int count) {
     for (int i = 0; i < count; ++i) {
+      if (i % 8 == 0) tapOpenDialogue();
       engine->step(1.0 / 60.0);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  void tapOpenDialogue() {
+    engine::World& world = engine->world();
+    std::vector<Dialog*> dialogs;
+    world.findObjectsOfType(dialogs);
+    for (Dialog* d : dialogs) {
+      const auto* box = d->getComponentInChildren<engine::Image>();
+      if (d->isClosed() || box == nullptr || box->screenRect().width <= 0) continue;
+      engine::ScriptedInput::of(world).tap(world.time().frameCount + 1, box->screenRect().center(),
+                                           9, 1);
+      return;
     }
   }
 

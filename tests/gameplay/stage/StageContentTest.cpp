@@ -7,7 +7,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Files.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/serialize/Template.h"
+#include "src/gameplay/dialog/Dialog.h"
 #include "src/gameplay/effects/TextScoreBonusEffect.h"
 #include "src/gameplay/notes/BoxBase.h"
 #include "src/gameplay/stage/MapData.h"
@@ -38,16 +40,8 @@ std::vector<std::string> builtInStageIds() {
 
 class StageContent : public ::testing::Test {
  protected:
-  // Builds the template and runs two frames; every warning or error on the way is a fault.
   engine::GameObject* instantiateClean(const std::string& path) {
-    ProblemLog problems;
-    auto tpl = stage.resources().load<engine::Template>(path);
-    EXPECT_TRUE(tpl) << path;
-    if (!tpl) return nullptr;
-    engine::GameObject* root = tpl->instantiate(stage.world());
-    stage.step(2);
-    EXPECT_EQ(problems.lines(), std::vector<std::string>{}) << path;
-    return root;
+    return stage.instantiateClean(path);
   }
 
   static void expectVocabulary(const Character& c, const std::string& where) {
@@ -95,8 +89,20 @@ TEST_F(StageContent, EveryBuiltInStageLoadsCompleteAndClean) {
     EXPECT_TRUE(map->textScoreBonusEffect) << id;
     for (const auto* list :
          {&map->listStartAnimation, &map->listEndAnimation, &map->listLoseAnimation}) {
-      ASSERT_EQ(list->size(), 1u) << id;
-      const auto& object = list->front();
+      ASSERT_FALSE(list->empty()) << id;
+      // Only a story stage's dialogue box may come before the animation.
+      for (size_t i = 0; i + 1 < list->size(); ++i) {
+        const auto& box = (*list)[i];
+        ASSERT_TRUE(box) << id;
+        EXPECT_FALSE(box->activeSelf()) << id << ": shown only while it plays";
+        EXPECT_NE(box->getComponent<Dialog>(), nullptr) << id;
+        EXPECT_EQ(box->getComponent<engine::Animator>(), nullptr) << id;
+        EXPECT_TRUE(stage.resources().exists<engine::TextAsset>("maps/" + id + "Dialogue")) << id;
+      }
+      if (list != &map->listStartAnimation) {
+        ASSERT_EQ(list->size(), 1u) << id;
+      }
+      const auto& object = list->back();
       ASSERT_TRUE(object) << id;
       EXPECT_FALSE(object->activeSelf()) << id << ": shown only while it plays";
       auto* animator = object->getComponent<engine::Animator>();

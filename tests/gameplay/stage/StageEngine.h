@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/Template.h"
 #include "engine/ui/UiCall.h"
 #include "src/audio/AudioManager2.h"
 #include "src/audio/SoundRegistration.h"
@@ -63,6 +65,17 @@ struct StageEngine {
   engine::Resources& resources() { return *engine->services().resources; }
   void step(int frames = 1, double dt = 1.0 / 60) {
     for (int i = 0; i < frames; ++i) engine->step(dt);
+  }
+  // Builds the template and runs two frames; every warning or error on the way is a fault.
+  engine::GameObject* instantiateClean(const std::string& path) {
+    ProblemLog problems;
+    auto tpl = resources().load<engine::Template>(path);
+    EXPECT_TRUE(tpl) << path;
+    if (!tpl) return nullptr;
+    engine::GameObject* root = tpl->instantiate(world());
+    step(2);
+    EXPECT_EQ(problems.lines(), std::vector<std::string>{}) << path;
+    return root;
   }
 };
 

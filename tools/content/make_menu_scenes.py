@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Writes the menu scenes: Home (with the settings panel), ModeSelect (difficulty, boosts and
+the week picker) and the event scene LeHoiTrang. Run from the repository root."""
+import json
+import pathlib
+
+SCENES = pathlib.Path("content/scenes")
+REFERENCE = [640, 1137.7778]
+
+WHITE = [1, 1, 1, 1]
+GOLD = [1, 0.84, 0.2, 1]
+PINK = [0.95, 0.36, 0.55, 1]
+BLUE = [0.3, 0.55, 0.95, 1]
+GREEN = [0.25, 0.72, 0.45, 1]
+GREY = [0.35, 0.32, 0.45, 1]
+PANEL = [0.16, 0.12, 0.3, 1]
+DIM = [0, 0, 0, 0.65]
+
+
+def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0), anchor_max=None, pivot=None):
+    r = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+         "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def full(inset=0):
+    return rect((0, 0), (-inset, -inset), anchor_max=(1, 1))
+
+
+def obj(name, r=None, components=None, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if r:
+        o["rect"] = r
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def text(value, size=32, color=WHITE, align=4):
+    return {"type": "Text", "text": value, "fontSize": size, "alignment": align,
+            "color": color, "raycastTarget": False}
+
+
+def image(color, raycast=True):
+    c = {"type": "Image", "color": color}
+    if not raycast:
+        c["raycastTarget"] = False
+    return c
+
+
+def call(target, method, arg=None):
+    c = {"target": target, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def label(value, size=34, color=WHITE, name="Label"):
+    return obj(name, full(), [text(value, size, color)])
+
+
+def button(name, r, caption, calls, color=PINK, size=34, extra=None, children=None):
+    comps = [image(color), {"type": "Button", "onClick": calls}] + (extra or [])
+    return obj(name, r, comps, [label(caption, size)] + (children or []))
+
+
+def background(color):
+    return obj("Background", full(), [image(color, raycast=False)])
+
+
+def systems(extra_level=None):
+    level = {"type": "LevelController", "songData": "res:SongData"}
+    level.update(extra_level or {})
+    return [
+        # Remote values first, so the run's song list is built on them.
+        obj("RemoteConfig", None, [{"type": "RemoteConfig"}]),
+        obj("LevelController", None, [level]),
+        obj("AdsManager", None, [{"type": "AdsManager"}]),
+        obj("AudioManager", None, [{"type": "AudioSource"}, {"type": "AudioManager2"}]),
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographicSize": 5,
+                         "backgroundColor": [0.07, 0.05, 0.14, 1]}]},
+    ]
+
+
+def canvas(screen, children):
+    comps = [{"type": "Canvas", "sortingOrder": 0},
+             {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": REFERENCE,
+              "matchWidthOrHeight": 0}]
+    if screen:
+        comps.append(screen)
+    toasts = obj("Toasts", rect((0.5, 0.5), (0, 0)), [{"type": "ToastHolder"}])
+    # Everything but the background sits in the safe area; references below name it.
+    safe = obj("SafeArea", full(), None, children[1:] + [toasts])
+    return obj("UI", None, comps, [children[0], safe])
+
+
+def scene(name, objects):
+    path = SCENES / f"{name}.json"
+    body = json.dumps({"name": name, "objects": objects}, ensure_ascii=False, indent=1)
+    path.write_text(body.replace('"@UI/', '"@UI/SafeArea/') + "\n", encoding="utf-8")
+
+
+def switch_row(name, y, method, settings):
+    return button(name, rect((0.5, 1), (440, 76), (0, y), pivot=(0.5, 1)), "",
+                  [call(settings, method)], GREY, children=[])
+
+
+def settings_panel():
+    s = "@UI/SettingsPanel/Box#SettingController"
+    rows = []
+    for i, (name, method) in enumerate([("OpponentNote", "OnDisPlayOpNoteClick"),
+                                        ("Vibration", "OnVibrationClick"),
+                                        ("SoundEffect", "OnSfxClick"),
+                                        ("BGMusic", "OnBgMusicClick")]):
+        rows.append(switch_row(name, -120 - i * 96, method, s))
+    delay = obj("Delay", rect((0.5, 1), (440, 76), (0, -120 - 4 * 96 - 20), pivot=(0.5, 1)), None, [
+        obj("Caption", rect((0.5, 1), (440, 36), (0, 40), pivot=(0.5, 1)),
+            [text("ĐỘ TRỄ NỐT", 26, GOLD)]),
+        button("Minus", rect((0, 0.5), (96, 76), (48, 0)), "−50", [call(s, "OnMinusDelayTime")],
+               BLUE, 30),
+        obj("Value", rect((0.5, 0.5), (220, 76)), [text("0ms", 34)]),
+        button("Plus", rect((1, 0.5), (96, 76), (-48, 0)), "+50", [call(s, "OnAddDelayTime")],
+               BLUE, 30),
+    ])
+    box = obj("Box", rect((0.5, 0.5), (520, 760)), [
+        image(PANEL),
+        {"type": "SettingController",
+         "txtOpponentNote": "@UI/SettingsPanel/Box/OpponentNote/Label#Text",
+         "txtVibration": "@UI/SettingsPanel/Box/Vibration/Label#Text",
+         "txtSfx": "@UI/SettingsPanel/Box/SoundEffect/Label#Text",
+         "txtBGMusic": "@UI/SettingsPanel/Box/BGMusic/Label#Text",
+         "txtDelayTime": "@UI/SettingsPanel/Box/Delay/Value#Text"}],
+        [obj("Title", rect((0.5, 1), (480, 70), (0, -30), pivot=(0.5, 1)),
+             [text("CÀI ĐẶT", 46, GOLD)])] + rows + [delay,
+         button("Close", rect((0.5, 0), (260, 84), (0, 70)), "ĐÓNG",
+                [call("@UI/SettingsPanel#TabHeader", "setActive", "false")], PINK)])
+    return obj("SettingsPanel", full(), [
+        image(DIM), {"type": "TabHeader", "listObjActive": ["@UI/SettingsPanel"]}], [box],
+        active=False)
+
+
+def home():
+    children = [
+        background([0.1, 0.08, 0.22, 1]),
+        obj("Title", rect((0.5, 0.8), (600, 120)), [text("NHỊP PHÁCH", 84, GOLD)]),
+        obj("Subtitle", rect((0.5, 0.8), (600, 50), (0, -80)), [text("Trang chủ", 32)]),
+        button("PlayButton", rect((0.5, 0.48), (360, 130)), "CHƠI",
+               [call("@UI#HomeController", "EnterGame")], PINK, 54),
+        button("SettingsButton", rect((0.5, 0.32), (300, 90)), "CÀI ĐẶT",
+               [call("@UI/SettingsPanel#TabHeader", "setActive", "true")], BLUE, 34),
+        settings_panel(),
+    ]
+    scene("Home", systems() + [canvas({"type": "HomeController", "menuMusic": "menuMusic"},
+                                      children)])
+
+
+def difficulty():
+    base = "@UI/Difficulty"
+    names = ["Easy", "Normal", "Hard"]
+    captions = ["DỄ", "VỪA", "KHÓ"]
+    colours = [GREEN, GOLD, PINK]
+    return obj("Difficulty", rect((0.5, 0.6), (440, 90)), [
+        {"type": "SelectMode", "listDifficultMode": [f"{base}/{n}" for n in names]}], [
+        button("Previous", rect((0, 0.5), (90, 90), (45, 0)), "◀",
+               [call(f"{base}#SelectMode", "PreviousMode")], GREY, 36),
+        *[obj(n, rect((0.5, 0.5), (240, 90)), [text(c, 44, col)], active=False)
+          for n, c, col in zip(names, captions, colours)],
+        button("Next", rect((1, 0.5), (90, 90), (-45, 0)), "▶",
+               [call(f"{base}#SelectMode", "NextMode")], GREY, 36),
+    ])
+
+
+def boosts():
+    items = []
+    for i, (name, kind, caption) in enumerate([("Health", 0, "MÁU"), ("SpeedDown", 1, "CHẬM"),
+                                               ("SpeedUp", 2, "NHANH")]):
+        path = f"@UI/Boosts/{name}"
+        items.append(obj(name, rect((0.5, 0.5), (150, 110), ((i - 1) * 170, 0)), [
+            image(GREY), {"type": "Button"},
+            {"type": "BoostItem", "boostType": kind, "gInUse": f"{path}/InUse",
+             "txtInfo": f"{path}/Info#Text"}], [
+            obj("Caption", rect((0.5, 1), (150, 40), (0, -26)), [text(caption, 26, GOLD)]),
+            obj("Info", rect((0.5, 0.5), (150, 40), (0, -6)), [text("x1", 30)]),
+            obj("InUse", rect((0.5, 0), (140, 28), (0, 18)),
+                [image(GREEN, raycast=False)], [label("ĐANG DÙNG", 18)], active=False),
+        ]))
+    return obj("Boosts", rect((0.5, 0.47), (520, 110)), None, [
+        obj("Hint", rect((0.5, 1), (520, 34), (0, 22)),
+            [text("Xem quảng cáo để nhận tăng lực", 22, [1, 1, 1, 0.8])])] + items)
+
+
+def week_picker():
+    base = "@UI/WeekPicker/Box"
+    tracks = [obj(f"Track{i}", rect((0.5, 1), (440, 50), (0, -170 - i * 56), pivot=(0.5, 1)),
+                  [text("", 30)]) for i in range(3)]
+    banner = obj("Banner", rect((0.5, 0.5), (460, 330), (0, 40)), [
+        image([0.22, 0.18, 0.4, 1]),
+        {"type": "BannerAds", "id": "week-banner", "gShow": f"{base}/Banner",
+         "image": f"{base}/Banner/Picture#Image", "text": f"{base}/Banner/Text#Text"}], [
+        obj("Picture", rect((0.5, 0.6), (300, 160)), [image([0.3, 0.25, 0.5, 1])]),
+        obj("Text", rect((0.5, 0.15), (440, 80)), [text("Tuần mới sắp có!", 28, GOLD)]),
+        obj("Tap", full(), [image([0, 0, 0, 0]), {"type": "Button", "onClick": [
+            call(f"{base}/Banner#BannerAds", "OnClick")]}]),
+    ], active=False)
+    box = obj("Box", rect((0.5, 0.5), (540, 820)), [
+        image(PANEL),
+        {"type": "WeekSelect", "highScore": f"{base}/HighScore#HighScore",
+         "listTracks": [f"{base}/Track{i}#Text" for i in range(3)],
+         "currentWeek": f"{base}/Title#Text", "gNextWeek": f"{base}/Next",
+         "gPrevWeek": f"{base}/Prev", "gLockWeek": f"{base}/Lock",
+         "gStartGame": f"{base}/Start", "bannerAds": f"{base}/Banner#BannerAds"}], [
+        obj("Title", rect((0.5, 1), (380, 80), (0, -40), pivot=(0.5, 1)), [text("", 44, GOLD)]),
+        button("Prev", rect((0, 1), (80, 80), (60, -80)), "◀",
+               [call(f"{base}#WeekSelect", "PrevWeek")], GREY, 34),
+        button("Next", rect((1, 1), (80, 80), (-60, -80)), "▶",
+               [call(f"{base}#WeekSelect", "NextWeek")], GREY, 34),
+        obj("Songs", rect((0.5, 1), (440, 40), (0, -130), pivot=(0.5, 1)),
+            [text("BÀI HÁT", 24, [1, 1, 1, 0.6])]),
+        *tracks,
+        obj("HighScore", rect((0.5, 0.5), (440, 50), (0, -40)), [{"type": "HighScore"}],
+            [obj("Text", full(), [text("", 28, GREEN)])]),
+        button("Start", rect((0.5, 0), (320, 100), (0, 190)), "BẮT ĐẦU",
+               [call("@UI#ModeSelectController", "OnClickStartStoryMode")], PINK, 44),
+        obj("Lock", rect((0.5, 0), (480, 170), (0, 200)), None, [
+            obj("Locked", rect((0.5, 1), (480, 50), (0, -20)), [text("TUẦN ĐANG KHÓA", 32, GREY)]),
+            button("Try", rect((0.5, 0), (420, 90), (0, 50)), "XEM QUẢNG CÁO ĐỂ CHƠI THỬ",
+                   [call("@UI#ModeSelectController", "OnClickTryWeekWithAds")], BLUE, 26),
+        ], active=False),
+        banner,
+        button("Close", rect((0.5, 0), (240, 80), (0, 60)), "ĐÓNG",
+               [call("@UI/WeekPicker#TabHeader", "setActive", "false")], GREY, 32),
+    ])
+    return obj("WeekPicker", full(), [
+        image(DIM), {"type": "TabHeader", "listObjActive": ["@UI/WeekPicker"]}], [box],
+        active=False)
+
+
+def mode_select():
+    screen = {"type": "ModeSelectController", "selectMode": "@UI/Difficulty#SelectMode",
+              "weekSelect": "@UI/WeekPicker/Box#WeekSelect"}
+    m = "@UI#ModeSelectController"
+    children = [
+        background([0.09, 0.07, 0.2, 1]),
+        obj("Title", rect((0.5, 0.88), (600, 100)), [text("CHỌN CHẾ ĐỘ", 60, GOLD)]),
+        obj("DifficultyCaption", rect((0.5, 0.6), (440, 40), (0, 70)),
+            [text("ĐỘ KHÓ", 26, [1, 1, 1, 0.7])]),
+        difficulty(),
+        boosts(),
+        button("Story", rect((0.5, 0.74), (420, 100)), "CÂU CHUYỆN",
+               [call(m, "OnClickStoryMode"),
+                call("@UI/WeekPicker#TabHeader", "setActive", "true")], PINK, 40),
+        button("FreePlay", rect((0.5, 0.32), (420, 96)), "CHƠI TỰ DO",
+               [call(m, "OnClickFreePlay")], BLUE, 38),
+        button("Event", rect((0.5, 0.21), (420, 96)), "LỄ HỘI TRĂNG RẰM",
+               [call(m, "OnClickEvent", "LeHoiTrang")], GOLD, 34),
+        button("Home", rect((0.5, 0.09), (260, 80)), "TRANG CHỦ", [call(m, "OnClickHome")],
+               GREY, 30),
+        week_picker(),
+    ]
+    scene("ModeSelect", systems() + [canvas(screen, children)])
+
+
+def event_scene():
+    event_id = "LeHoiTrang"
+    week_row = obj("WeekItem", rect((0.5, 1), (500, 230), pivot=(0.5, 1)), [
+        image(PANEL),
+        {"type": "WeekEventItem", "txtName": "@Templates/WeekItem/Name#Text",
+         "txtHardMode": "@Templates/WeekItem/Mode#Text", "gGlow": "@Templates/WeekItem/Glow",
+         "gFinished": "@Templates/WeekItem/Done", "gNext": "@Templates/WeekItem/Connector",
+         "listTxtTrackName": [f"@Templates/WeekItem/Track{i}#Text" for i in range(3)]}], [
+        obj("Glow", full(-12), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
+        obj("Name", rect((0, 1), (300, 50), (170, -36)), [text("", 34, GOLD, 3)]),
+        obj("Mode", rect((1, 1), (160, 44), (-90, -36)), [text("", 28, PINK, 5)]),
+        *[obj(f"Track{i}", rect((0, 1), (440, 40), (250, -90 - i * 42)), [text("", 26, WHITE, 3)])
+          for i in range(3)],
+        obj("Done", rect((1, 0), (150, 40), (-85, 28)), [image(GREEN, raycast=False)],
+            [label("HOÀN THÀNH", 20)], active=False),
+        obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
+    ], active=False)
+    reward_row = obj("RewardItem", rect((0.5, 1), (440, 190), pivot=(0.5, 1)), [
+        image([0.2, 0.16, 0.36, 1]), {"type": "Button"},
+        {"type": "WeekEventItem", "itemType": 1, "gGlow": "@Templates/RewardItem/Glow",
+         "gFinished": "@Templates/RewardItem/Received", "gNext": "@Templates/RewardItem/Connector",
+         "tRewardHolder": "@Templates/RewardItem/Icons",
+         "gRewardItemTemplate": "@Templates/RewardItem/IconTemplate"}], [
+        obj("Glow", full(-12), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
+        obj("Caption", rect((0.5, 1), (400, 40), (0, -26)), [text("PHẦN THƯỞNG", 26, GOLD)]),
+        obj("Icons", rect((0.5, 0.5), (400, 110), (0, -14)), None, []),
+        obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
+            image([0.35, 0.3, 0.55, 1], raycast=False)],
+            [obj("Label", rect((0.5, 0), (130, 30), (0, 16)), [text("", 20)])], active=False),
+        obj("Received", rect((1, 1), (130, 34), (-72, -26)), [image(GREEN, raycast=False)],
+            [label("ĐÃ NHẬN", 18)], active=False),
+        obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
+    ], active=False)
+    panel_path = "@UI/RewardPanel/Box"
+    reward_panel = obj("RewardPanel", full(), [image(DIM)], [
+        obj("Box", rect((0.5, 0.5), (520, 340)), [
+            image(PANEL),
+            {"type": "WeekEventItem", "itemType": 1, "gNext": f"{panel_path}/Connector",
+             "tRewardHolder": f"{panel_path}/Icons",
+             "gRewardItemTemplate": f"{panel_path}/IconTemplate"}], [
+            obj("Title", rect((0.5, 1), (480, 60), (0, -50)), [text("NHẬN THƯỞNG!", 44, GOLD)]),
+            obj("Icons", rect((0.5, 0.5), (400, 120), (0, -20)), None, []),
+            obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
+                image([0.35, 0.3, 0.55, 1], raycast=False)],
+                [obj("Label", rect((0.5, 0), (130, 30), (0, 16)), [text("", 20)])], active=False),
+            obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
+        ])], active=False)
+    screen = {"type": "EventController", "tListHolder": "@UI/List/Viewport/Content",
+              "gWeekItem": "@Templates/WeekItem", "gRewardItem": "@Templates/RewardItem",
+              "txtName": "@UI/Title#Text", "btnNext": "@UI/Play#Button",
+              "btnQuit": "@UI/Quit#Button", "gRewardReceive": f"{panel_path}#WeekEventItem",
+              "scrollbar": "@UI/List#ScrollRect"}
+    children = [
+        background([0.06, 0.1, 0.24, 1]),
+        obj("Moon", rect((0.85, 0.93), (120, 120)), [image([1, 0.92, 0.6, 0.9], raycast=False)]),
+        obj("Title", rect((0.5, 0.91), (560, 90)), [text("", 50, GOLD)]),
+        obj("List", rect((0.5, 0.5), (540, 760), (0, 20)), [
+            image([0, 0, 0, 0.25]),
+            {"type": "ScrollRect", "content": "@UI/List/Viewport/Content",
+             "viewport": "@UI/List/Viewport", "horizontal": False}], [
+            obj("Viewport", full(), None, [
+                obj("Content", rect((0.5, 1), (540, 760), pivot=(0.5, 1)))])]),
+        button("Play", rect((0.5, 0.08), (300, 100), (90, 0)), "CHƠI", [], PINK, 46),
+        button("Quit", rect((0.5, 0.08), (160, 100), (-170, 0)), "THOÁT", [], GREY, 32),
+        reward_panel,
+    ]
+    templates = obj("Templates", None, [{"type": "Canvas", "sortingOrder": -1}],
+                    [week_row, reward_row])
+    scene(event_id, systems({"eventSongData": f"res:events/{event_id}"}) +
+          [canvas(screen, children), templates])
+
+
+if __name__ == "__main__":
+    home()
+    mode_select()
+    event_scene()
