@@ -7,10 +7,16 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/menus/FreePlayController.h"
 #include "src/menus/ListSongController.h"
 #include "src/menus/SongUI.h"
+#include "src/menus/SwapCharacterSelect.h"
+#include "src/ui/Toast.h"
+#include "src/ui/ToastManager.h"
+#include "src/ui/tabs/SelectMode.h"
+#include "src/ui/tabs/TabHeader.h"
 #include "tests/menus/MenuTestWorld.h"
 
 namespace game::testing {
@@ -61,6 +67,12 @@ class SongListScene : public MenuTest {
     engine::Transform* button = ui->transform().find(child);
     ASSERT_NE(button, nullptr) << child;
     tapOn(&button->gameObject());
+  }
+  bool toastShown(const std::string& wanted) {
+    for (const auto& shown : ToastManager::Instance()->toastCache.usedObjects())
+      if (auto* toast = shown->getComponent<Toast>(); toast && toast->infoText == wanted)
+        return true;
+    return false;
   }
   std::string text(engine::Text* label) { return label != nullptr ? label->text : "<none>"; }
 
