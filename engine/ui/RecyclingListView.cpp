@@ -184,6 +184,8 @@ void RecyclingListView::jumpToRow(int row, float scrollerOffset, float cellOffse
                                   Ease ease, float tweenTime) {
   const int n = rowCount();
   if (n == 0) return;
+  // A jump takes over from a glide still running.
+  scrollRect().stopMovement();
   row = std::clamp(row, 0, n - 1);
   float target = tops_[static_cast<size_t>(row)] - scrollerOffset * viewHeight() +
                  cellOffset * heights_[static_cast<size_t>(row)];

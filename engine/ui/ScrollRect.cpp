@@ -1,6 +1,9 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/serialize/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
@@ -22,6 +25,7 @@ Rect rectInParent(const Transform& child, const RectPlacement& parent) {
 
 void ScrollRect::fields(Fields& f) {
   f("content", content)("viewport", viewport)("horizontal", horizontal)("vertical", vertical);
+  f("inertia", inertia)("decelerationRate", decelerationRate);
 }
 
 bool ScrollRect::bounds(Bounds& out) const {
@@ -118,7 +122,34 @@ void ScrollRect::clamp() {
   }
 }
 
-void ScrollRect::onBeginDrag(PointerEventData& event) { lastPointer_ = event.pressPosition; }
+void ScrollRect::onBeginDrag(PointerEventData& event) {
+  lastPointer_ = event.pressPosition;
+  velocity_ = {};
+  dragging_ = true;
+}
+
+void ScrollRect::onEndDrag(PointerEventData&) {
+  dragging_ = false;
+  if (!inertia) velocity_ = {};
+}
+
+void ScrollRect::lateUpdate() {
+  Transform* c = content.get();
+  const float dt = time().unscaledDeltaTime;
+  if (!dragging_ && c != nullptr && dt > 0 && (velocity_.x != 0 || velocity_.y != 0)) {
+    const Vector2 before = c->rect.anchoredPosition;
+    const Vector2 wanted = before + velocity_ * dt;
+    c->rect.anchoredPosition = wanted;
+    clamp();
+    // An edge stops the glide on its axis; a slow glide stops altogether.
+    const Vector2 now = c->rect.anchoredPosition;
+    if (now.x != wanted.x) velocity_.x = 0;
+    if (now.y != wanted.y) velocity_.y = 0;
+    velocity_ = velocity_ * std::pow(decelerationRate, dt);
+    if (std::abs(velocity_.x) < 1 && std::abs(velocity_.y) < 1) velocity_ = {};
+  }
+  notifyIfChanged();
+}
 
 void ScrollRect::onDrag(PointerEventData& event) {
   Transform* c = content.get();
@@ -129,8 +160,11 @@ void ScrollRect::onDrag(PointerEventData& event) {
   Vector2 step = (event.position - lastPointer_) / scale;
   lastPointer_ = event.position;
   // Screen y grows downwards, canvas y upwards.
-  if (horizontal) c->rect.anchoredPosition.x += step.x;
-  if (vertical) c->rect.anchoredPosition.y -= step.y;
+  const Vector2 move{horizontal ? step.x : 0, vertical ? -step.y : 0};
+  c->rect.anchoredPosition = c->rect.anchoredPosition + move;
+  // The glide speed follows the last steps of the drag, smoothed.
+  const float dt = time().unscaledDeltaTime;
+  if (dt > 0) velocity_ = velocity_ * 0.5f + move * (0.5f / dt);
   clamp();
   notifyIfChanged();
 }

@@ -18,13 +18,20 @@ class ScrollRect : public Component, public UiDragHandler {
   Ref<Transform> viewport;
   bool horizontal = true;
   bool vertical = true;
+  // A released drag glides on at its speed, slowing to this fraction of it per second.
+  bool inertia = false;
+  float decelerationRate = 0.135f;
   Event<Vector2> onValueChanged;
 
   void fields(Fields& f) override;
   void start() override { notifyIfChanged(); }
-  void lateUpdate() override { notifyIfChanged(); }
+  void lateUpdate() override;
   void onBeginDrag(PointerEventData& event) override;
   void onDrag(PointerEventData& event) override;
+  void onEndDrag(PointerEventData& event) override;
+  // Canvas units per second of the glide (zero once it has stopped or while dragging).
+  Vector2 velocity() const { return dragging_ ? Vector2{} : velocity_; }
+  void stopMovement() { velocity_ = {}; }
 
   Vector2 normalizedPosition() const;
   void setNormalizedPosition(Vector2 value);
@@ -50,6 +57,8 @@ class ScrollRect : public Component, public UiDragHandler {
   void notifyIfChanged();
 
   Vector2 lastPointer_;
+  Vector2 velocity_;
+  bool dragging_ = false;
   Vector2 lastRaised_{-1, -1};
   bool raisedOnce_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/UiCall.h"
 #include "src/menus/CharacterSelect.h"
 #include "src/menus/HomeComponents.h"
+#include "src/menus/SongListComponents.h"
 #include "src/menus/custom/AudioFileDrop.h"
 #include "src/menus/custom/RhythmDataConverter.h"
 
@@ -14,6 +15,7 @@ void registerMenuComponents(engine::ComponentRegistry& registry, engine::UiActio
   registry.add<RhythmDataConverter>("RhythmDataConverter");
   registry.add<AudioFileDrop>("AudioFileDrop");
   registerHomeComponents(registry, actions);
+  registerSongListComponents(registry, actions);
 }
 
 }  // namespace game

@@ -75,8 +75,17 @@ void SceneController::LoadGameScene() { startRoutine(LoadSceneRoutine(kGameScene
 
 engine::Routine SceneController::EnterGameRoutine(std::shared_ptr<Song> song, GameMode mod,
                                                   DifficultMode mode, bool isTryWeek) {
+  return EnterGameCor(std::move(song), true, mod, mode, isTryWeek);
+}
+
+engine::Routine SceneController::EnterStartedGameRoutine(std::shared_ptr<Song> song) {
+  return EnterGameCor(std::move(song), false, GameMode::FreePlay, DifficultMode::normal, false);
+}
+
+engine::Routine SceneController::EnterGameCor(std::shared_ptr<Song> song, bool startRun,
+                                              GameMode mod, DifficultMode mode, bool isTryWeek) {
   co_await engine::WaitForSeconds{kEnterWait};
-  if (LevelController::ins) LevelController::ins->gameDifficultMode = mode;
+  if (startRun && LevelController::ins) LevelController::ins->gameDifficultMode = mode;
 
   if (song && !song->isIncludeInBuild) {
     engine::logInfo("This song is load from server");
@@ -104,7 +113,7 @@ engine::Routine SceneController::EnterGameRoutine(std::shared_ptr<Song> song, Ga
     }
   }
 
-  if (LevelController::ins) LevelController::ins->StartGame(mod, "", isTryWeek);
+  if (startRun && LevelController::ins) LevelController::ins->StartGame(mod, "", isTryWeek);
   engine::Ref<SceneController> self = this;
   PassInterstitialGate([self] {
     if (self) self->LoadGameScene();

@@ -30,10 +30,15 @@ class SceneController : public engine::Component {
   // Started by a subclass after it has played the confirm sound and started the overlay.
   engine::Routine EnterGameRoutine(std::shared_ptr<Song> song, GameMode mod, DifficultMode mode,
                                    bool isTryWeek);
+  // The same entry for a run the caller has already started (mode, difficulty and song set):
+  // neither is set again after the wait or the pack.
+  engine::Routine EnterStartedGameRoutine(std::shared_ptr<Song> song);
 
  private:
   engine::Routine EnterSceneCor(std::string scene);
   engine::Routine LoadSceneRoutine(std::string scene);
+  engine::Routine EnterGameCor(std::shared_ptr<Song> song, bool startRun, GameMode mod,
+                               DifficultMode mode, bool isTryWeek);
   void LoadGameScene();
 };
 

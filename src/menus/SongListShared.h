@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+inline constexpr const char* kNoAdsToast = "No ads! Please try again later!";
+
+// Toast and design event of the song list, each a no-op where the service is missing.
+void ShowSongListToast(const std::string& text);
+void SendSongListEvent(const std::string& name);
+
+}  // namespace game
