@@ -5,7 +5,7 @@
 namespace game {
 
 class MapData;
-class SongData;
+struct SongData;
 
 // The stage's music clips are named after it: the part of a clip's name before the first "_"
 // must occur in the stage's name, in any letter case. Logs an error per fault; true when none.

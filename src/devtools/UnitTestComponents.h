@@ -8,7 +8,7 @@
 
 namespace game {
 
-class SongData;
+struct SongData;
 
 // Editor check of the stages' music clip names, run at its first frame.
 class MapDataUnitTest : public engine::Component {
