@@ -15,51 +15,21 @@
 #include "src/gameplay/session/GameController.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ToastManager.h"
-#include "tests/support/PlayerBot.h"
+#include "tests/support/GameWalk.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/UiTap.h"
 
 namespace {
 
 // The game from the first loading screen on, headless, driven by taps on the real buttons.
-class PlayerStart : public ::testing::Test {
+class PlayerStart : public testsupport::GameWalk {
  protected:
+  PlayerStart() : GameWalk("player-start") {}
   void SetUp() override {
-    game::AudioManager2::ResetForTests();
-    game::ToastManager::ResetForTests();
-    app::setUpGame(engine);
+    GameWalk::SetUp();
     ASSERT_TRUE(world().scenes().loadSceneNow("Loading"));
   }
-
-  static engine::EngineOptions options() {
-    engine::EngineOptions o;  // headless: drawn offscreen, only when asked
-    o.dataDir = testsupport::processFolder("scratch", "player-start", false);
-    return o;
-  }
-
-  engine::World& world() { return engine.world(); }
-  const std::string& scene() { return world().scenes().activeSceneName(); }
-  // Frames with a little real time between them, for the loads that run on threads.
-  bool framesUntil(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      player.step(world());
-      engine.step(1.0 / 60.0);
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return done();
-  }
-  bool reach(const std::string& name, int limit = 240) {
-    return framesUntil([&] { return scene() == name; }, limit);
-  }
-  void frames(int count) {
-    framesUntil([] { return false; }, count);
-  }
   void tap(const std::string& path) { ASSERT_TRUE(testsupport::tapUi(world(), path)) << path; }
-
-  engine::LogCapture log;
-  testsupport::PlayerBot player;
-  engine::Engine engine{options()};
 };
 
 TEST_F(PlayerStart, LoadingMainHomeGameAndBackToHomeByTaps) {

@@ -18,48 +18,21 @@
 #include "src/menus/WeekEventItem.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ToastManager.h"
-#include "tests/support/PlayerBot.h"
+#include "tests/support/GameWalk.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/UiTap.h"
 
 namespace {
 
 // The menus as a player goes through them, headless, by taps on the real scenes' buttons.
-class MenuWalk : public ::testing::Test {
+class MenuWalk : public testsupport::GameWalk {
  protected:
-  void SetUp() override {
-    game::AudioManager2::ResetForTests();
-    game::ToastManager::ResetForTests();
-    app::setUpGame(engine);
-  }
+  MenuWalk() : GameWalk("menu-walk") {}
   void TearDown() override {
     EXPECT_FALSE(log.contains("is not in the scene table"));
     EXPECT_FALSE(log.contains("no target")) << "every binding of the scenes resolves";
   }
 
-  static engine::EngineOptions options() {
-    engine::EngineOptions o;
-    o.dataDir = testsupport::processFolder("scratch", "menu-walk", false);
-    return o;
-  }
-
-  engine::World& world() { return engine.world(); }
-  const std::string& scene() { return world().scenes().activeSceneName(); }
-  bool framesUntil(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      player.step(world());
-      engine.step(1.0 / 60.0);
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return done();
-  }
-  bool reach(const std::string& name, int limit = 300) {
-    return framesUntil([&] { return scene() == name; }, limit);
-  }
-  void frames(int count) {
-    framesUntil([] { return false; }, count);
-  }
   void tap(const std::string& path) {
     ASSERT_TRUE(testsupport::tapUi(world(), path)) << path;
     frames(4);
@@ -109,10 +82,6 @@ class MenuWalk : public ::testing::Test {
     ASSERT_TRUE(reach("ModeSelect"));
     ASSERT_TRUE(overlayGone()) << "mode select ends the overlay";
   }
-
-  engine::LogCapture log;
-  testsupport::PlayerBot player;
-  engine::Engine engine{options()};
 };
 
 TEST_F(MenuWalk, HomeSettingsModeSelectAStoryWeekPlayAndBackHome) {
