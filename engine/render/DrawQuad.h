@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/render/Affine2D.h"
@@ -36,6 +37,8 @@ struct DrawQuad {
   Fill fill{};
   BlendMode blend = BlendMode::Alpha;
   int64_t sortKey = 0;  // lower draws first; equal keys keep submission order
+  // Screen pixels (y down) outside which nothing of the quad is drawn.
+  std::optional<Rect> clip;
 };
 
 // Orders by layer, then order within the layer, as sorting layers and orders do.

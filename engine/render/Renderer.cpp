@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/QuadGeometry.h"
@@ -20,6 +21,20 @@ Uint8 toByte(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
 
 SDL_BlendMode toSdl(BlendMode mode) {
   return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Whole pixels whose centres lie inside `clip`.
+SDL_Rect toPixels(const Rect& clip) {
+  const int left = static_cast<int>(std::lround(clip.x));
+  const int top = static_cast<int>(std::lround(clip.y));
+  const int right = static_cast<int>(std::lround(clip.x + clip.width));
+  const int bottom = static_cast<int>(std::lround(clip.y + clip.height));
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool sameClip(bool clippedA, const SDL_Rect& a, bool clippedB, const SDL_Rect& b) {
+  if (clippedA != clippedB) return false;
+  return !clippedA || (a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h);
 }
 
 }  // namespace
@@ -152,9 +167,28 @@ void Renderer::submit(const DrawQuad& quad) {
   SDL_Color color{toByte(quad.color.r), toByte(quad.color.g), toByte(quad.color.b),
                   toByte(quad.color.a)};
   if (color.a == 0 && quad.blend == BlendMode::Alpha) return;
+  SDL_Rect clip{};
+  if (quad.clip) {
+    clip = toPixels(*quad.clip);
+    if (clip.w == 0 || clip.h == 0) return;
+    // A quad wholly outside its clip costs nothing further.
+    float left = corners[0].position.x, right = left;
+    float top = corners[0].position.y, bottom = top;
+    for (const QuadVertex& c : corners) {
+      left = std::min(left, c.position.x);
+      right = std::max(right, c.position.x);
+      top = std::min(top, c.position.y);
+      bottom = std::max(bottom, c.position.y);
+    }
+    if (right <= static_cast<float>(clip.x) || left >= static_cast<float>(clip.x + clip.w) ||
+        bottom <= static_cast<float>(clip.y) || top >= static_cast<float>(clip.y + clip.h))
+      return;
+  }
   Prepared& p = items_.emplace_back();
   p.texture = sdlTexture;
   p.blend = toSdl(quad.blend);
+  p.clipped = quad.clip.has_value();
+  p.clip = clip;
   for (size_t i = 0; i < 4; ++i)
     p.vertices[i] = {
         {corners[i].position.x, corners[i].position.y}, color, {corners[i].uv.x, corners[i].uv.y}};
@@ -199,24 +233,27 @@ void Renderer::drawSorted() {
   stats_ = {};
   vertices_.clear();
   indices_.clear();
-  SDL_Texture* batchTexture = nullptr;
-  SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
+  const Prepared* batch = nullptr;
   for (const Order& o : order_) {
     const Prepared& p = items_[o.sequence];
-    if (!vertices_.empty() && (p.texture != batchTexture || p.blend != batchBlend))
-      flushBatch(batchTexture, batchBlend);
-    batchTexture = p.texture;
-    batchBlend = p.blend;
+    if (!vertices_.empty() && (p.texture != batch->texture || p.blend != batch->blend ||
+                               !sameClip(p.clipped, p.clip, batch->clipped, batch->clip)))
+      flushBatch(*batch);
+    batch = &p;
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), std::begin(p.vertices), std::end(p.vertices));
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     ++stats_.quads;
   }
-  if (!vertices_.empty()) flushBatch(batchTexture, batchBlend);
+  if (!vertices_.empty()) flushBatch(*batch);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
-void Renderer::flushBatch(SDL_Texture* texture, SDL_BlendMode blend) {
+void Renderer::flushBatch(const Prepared& batch) {
   SDL_Renderer* r = renderer_.get();
+  SDL_Texture* texture = batch.texture;
+  const SDL_BlendMode blend = batch.blend;
+  SDL_RenderSetClipRect(r, batch.clipped ? &batch.clip : nullptr);
   if (texture != nullptr)
     SDL_SetTextureBlendMode(texture, blend);
   else

@@ -70,6 +70,8 @@ class Renderer {
   struct Prepared {
     SDL_Texture* texture;
     SDL_BlendMode blend;
+    bool clipped;
+    SDL_Rect clip;
     SDL_Vertex vertices[4];
   };
   struct Order {
@@ -80,7 +82,7 @@ class Renderer {
   bool initCommon();
   void syncOutputSize();
   void drawSorted();
-  void flushBatch(SDL_Texture* texture, SDL_BlendMode blend);
+  void flushBatch(const Prepared& batch);
 
   struct SdlVideo {
     bool active = false;

@@ -42,12 +42,13 @@ void TextBlock::refresh(TextEngine& engine) {
   dirty_ = false;
 }
 
-void TextBlock::draw(Renderer& renderer, const Affine2D& boxToScreen, int64_t sortKey,
-                     float alpha) {
+void TextBlock::draw(Renderer& renderer, const Affine2D& boxToScreen, int64_t sortKey, float alpha,
+                     std::optional<Rect> clip) {
   if (dirty_) refresh(renderer.text());
   DrawQuad quad;
   quad.transform = boxToScreen;
   quad.sortKey = sortKey;
+  quad.clip = clip;
   for (size_t i = 0; i < layout_.runs.size(); ++i) {
     const Texture* texture = textures_[i].get();
     if (texture == nullptr) continue;

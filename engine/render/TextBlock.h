@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,9 @@ class TextBlock {
 
   const TextLayout& layout(TextEngine& engine);
   // `boxToScreen` maps the box (origin top-left, y down, pixels) to the screen.
-  void draw(Renderer& renderer, const Affine2D& boxToScreen, int64_t sortKey, float alpha = 1.0f);
+  // `clip`: screen pixels the text stays inside, as a mask above it asks.
+  void draw(Renderer& renderer, const Affine2D& boxToScreen, int64_t sortKey, float alpha = 1.0f,
+            std::optional<Rect> clip = {});
 
  private:
   void refresh(TextEngine& engine);

@@ -7,6 +7,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -67,7 +68,18 @@ void Canvas::rebuildLayout() {
     blocks = g->blocksRaycasts;
   }
   nodes_.push_back({&gameObject(), placeRoot(size), -1, alpha, interactable, blocks});
+  applyMask(gameObject(), nodes_.back());
   for (Transform* child : t.children()) walk(child->gameObject(), 0);
+}
+
+void Canvas::applyMask(GameObject& object, Node& node) {
+  auto* mask = object.getComponent<RectMask2D>();
+  if (mask == nullptr || !mask->isActiveAndEnabled()) return;
+  // Canvas space keeps rects axis-aligned, so the clip stays one rectangle (a turned mask
+  // clips to the box around it).
+  const Rect own = screenBounds(node.placement, Affine2D{});
+  node.clip = node.clipped ? intersect(own, node.clip) : own;
+  node.clipped = true;
 }
 
 void Canvas::walk(GameObject& object, int parent) {
@@ -75,7 +87,9 @@ void Canvas::walk(GameObject& object, int parent) {
   const Node& p = nodes_[static_cast<size_t>(parent)];
   Node node{&object,        placeChild(object.transform(), p.placement),
             parent,         p.alpha,
-            p.interactable, p.blocksRaycasts};
+            p.interactable, p.blocksRaycasts,
+            p.clipped,      p.clip};
+  applyMask(object, node);
   if (auto* g = object.getComponent<CanvasGroup>(); g != nullptr && g->isActiveAndEnabled()) {
     if (g->ignoreParentGroups) {
       node.alpha = g->alpha;

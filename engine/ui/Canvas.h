@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Affine2D.h"
 #include "engine/ui/RectLayout.h"
@@ -43,6 +44,9 @@ class Canvas : public Component {
     float alpha;
     bool interactable;
     bool blocksRaycasts;
+    // Root canvas units: only this part of the object is drawn and can be hit.
+    bool clipped = false;
+    Rect clip{};
   };
   // Active objects in draw order (parents before children, siblings in order), rebuilt at most
   // once a frame unless marked dirty.
@@ -54,6 +58,7 @@ class Canvas : public Component {
 
  private:
   void walk(GameObject& object, int parent);
+  static void applyMask(GameObject& object, Node& node);
 
   std::vector<Node> nodes_;
   uint64_t builtFrame_ = UINT64_MAX;

@@ -68,9 +68,12 @@ bool EventSystem::raycast(Vector2 screenPoint, UiRaycastHit& out) {
   for (auto ci = canvases_.rbegin(); ci != canvases_.rend(); ++ci) {
     Canvas* canvas = *ci;
     const Affine2D toScreen = canvas->canvasToScreen();
+    const Vector2 canvasPoint = toScreen.inverse().apply(screenPoint);
     const auto& nodes = canvas->nodes();
     for (auto ni = nodes.rbegin(); ni != nodes.rend(); ++ni) {
       if (!ni->blocksRaycasts || ni->object->isDestroyed()) continue;
+      // What a mask hides cannot be pressed.
+      if (ni->clipped && !ni->clip.contains(canvasPoint)) continue;
       graphics_.clear();
       ni->object->getComponents<Graphic>(graphics_);
       for (Graphic* g : graphics_) {

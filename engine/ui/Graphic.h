@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -18,6 +19,7 @@ struct UiDrawContext {
   float scaleFactor;
   const Canvas::Node& node;
   int64_t sortKey;
+  std::optional<Rect> clip;  // screen pixels, from the masks above the node
 };
 
 // A UI element that draws and can be hit by pointers.

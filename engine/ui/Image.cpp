@@ -42,6 +42,7 @@ void Image::draw(const UiDrawContext& context) {
     quad.fill.amount = clamp01(fillAmount);
   }
   quad.sortKey = context.sortKey;
+  quad.clip = context.clip;
   context.renderer.submit(quad);
 }
 

@@ -52,6 +52,14 @@ Rect screenBounds(const RectPlacement& placement, const Affine2D& canvasToScreen
   return transformedBounds(canvasToScreen * placement.toCanvas, placement.local);
 }
 
+Rect intersect(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float bottom = std::min(a.y + a.height, b.y + b.height);
+  if (right <= left || bottom <= top) return {a.x, a.y, 0, 0};
+  return {left, top, right - left, bottom - top};
+}
+
 Vector2 rectSize(const Transform& object) {
   RectPlacement p;
   if (!placementOf(object, p)) return object.rect.sizeDelta;

@@ -29,6 +29,9 @@ bool placementOf(const Transform& object, RectPlacement& out, Canvas** canvas = 
 // Screen pixels (y down) of a placed rect, axis-aligned around its corners.
 Rect screenBounds(const RectPlacement& placement, const Affine2D& canvasToScreen);
 
+// The part of `a` inside `b`; zero-sized (at a's corner) when they do not overlap.
+Rect intersect(const Rect& a, const Rect& b);
+
 // The object's size in canvas units (its parent chain decides stretched sizes); the size delta
 // when it is under no canvas.
 Vector2 rectSize(const Transform& object);

@@ -7,6 +7,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/SpriteRenderer.h"
 
 namespace engine {
@@ -73,12 +74,19 @@ void RenderSystem::drawCanvases() {
     const float scale = canvas->scaleFactor();
     int order = 0;
     for (const Canvas::Node& node : canvas->nodes()) {
+      std::optional<Rect> clip;
+      if (node.clipped) {
+        clip = screenBounds({Affine2D{}, node.clip}, toScreen);
+        // A masked graphic wholly outside its mask is not drawn at all.
+        const Rect own = screenBounds(node.placement, toScreen);
+        if (intersect(own, *clip).width <= 0 && own.width > 0) continue;
+      }
       graphics_.clear();
       node.object->getComponents<Graphic>(graphics_);
       for (Graphic* g : graphics_) {
         if (!g->enabled()) continue;
         g->draw({*renderer_, toScreen, scale, node,
-                 makeSortKey(kCanvasLayerBase + canvas->sortingOrder, order++)});
+                 makeSortKey(kCanvasLayerBase + canvas->sortingOrder, order++), clip});
       }
     }
   }

@@ -73,7 +73,7 @@ void Text::draw(const UiDrawContext& context) {
   // The group alpha goes through draw so a fade does not lay the text out again.
   prepare({local.width * s, local.height * s}, s, 1);
   Affine2D boxToScreen = rectToScreen(context, local) * Affine2D::scale({1.0f / s, 1.0f / s});
-  block_.draw(context.renderer, boxToScreen, context.sortKey, context.node.alpha);
+  block_.draw(context.renderer, boxToScreen, context.sortKey, context.node.alpha, context.clip);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LogMessage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -33,6 +34,7 @@ void registerUiComponents(ComponentRegistry& registry, World& world) {
   registry.add<InputField>("InputField");
   registry.add<ScrollRect>("ScrollRect");
   registry.add<RecyclingListView>("RecyclingListView");
+  registry.add<RectMask2D>("RectMask2D");
   registry.add<LogMessage>("LogMessage");
 
   auto& actions = UiActions::of(world);
