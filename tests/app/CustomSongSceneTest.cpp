@@ -31,9 +31,16 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The custom-song screen as the program starts it, over a scripted ad network: a file is
-// dropped on the window and the player goes on through the screen's own Play button.
-class CustomSongScene : public ::testing::Test {
+// A screen that takes dropped files: the custom-song screen that `--custom-song` opens, and the
+// song list, where a player drops a file of their own.
+struct DropHost {
+  const char* scene;
+  const char* canvas;  // the root object of the selection panel's canvas
+};
+
+// The screen as the program starts it, over a scripted ad network: a file is dropped on the
+// window and the player goes on through the screen's own Play button.
+class CustomSongScene : public ::testing::TestWithParam<DropHost> {
  protected:
   void SetUp() override {
     game::AudioManager2::ResetForTests();
@@ -43,7 +50,7 @@ class CustomSongScene : public ::testing::Test {
     engine.services().ads = std::move(network);
     ads->setFill(engine::AdFormat::Rewarded, true);
     app::setUpGame(engine);
-    ASSERT_TRUE(world().scenes().loadSceneNow("CustomSong"));
+    ASSERT_TRUE(world().scenes().loadSceneNow(GetParam().scene));
     frames(3);
   }
   void TearDown() override { game::GameConfig::resetToDefaults(); }
@@ -93,8 +100,11 @@ class CustomSongScene : public ::testing::Test {
     engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1, r.center());
     frames(4);
   }
+  std::string panel(const std::string& child = "") {
+    return std::string(GetParam().canvas) + "/SelectPanel" + child;
+  }
   bool panelShown() {
-    engine::GameObject* panel = object("Canvas/SelectPanel");
+    engine::GameObject* panel = object(this->panel());
     return panel != nullptr && panel->activeInHierarchy();
   }
   std::string song(double bpm, double seconds, const std::string& name) {
@@ -110,7 +120,7 @@ class CustomSongScene : public ::testing::Test {
   engine::ScriptedAdNetwork* ads = nullptr;
 };
 
-TEST_F(CustomSongScene, ADroppedSongIsAnalysedAndPlaysAfterTheRewardedAd) {
+TEST_P(CustomSongScene, ADroppedSongIsAnalysedAndPlaysAfterTheRewardedAd) {
   engine::LogCapture log;
   std::vector<bool> vocals;
   for (const auto& entry : game::LevelController::ins->listSong) vocals.push_back(entry->hasVocal);
@@ -126,7 +136,7 @@ TEST_F(CustomSongScene, ADroppedSongIsAnalysedAndPlaysAfterTheRewardedAd) {
   EXPECT_NEAR(*run->customSongData->FirstBeatTempo(), 120, 2);
 
   frames(60);  // the loading overlay fades out
-  tap("Canvas/SelectPanel/Play");
+  tap(panel("/Play"));
   ASSERT_TRUE(ads->isShowing()) << "the rewarded ad plays";
   ASSERT_TRUE(ads->finishShow());
   ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() == "Game"; }, 600));
@@ -143,7 +153,7 @@ TEST_F(CustomSongScene, ADroppedSongIsAnalysedAndPlaysAfterTheRewardedAd) {
   EXPECT_EQ(after, vocals) << "the catalogue songs are left alone";
 }
 
-TEST_F(CustomSongScene, AFileThatCannotBecomeASongIsTurnedAwayWithAToast) {
+TEST_P(CustomSongScene, AFileThatCannotBecomeASongIsTurnedAwayWithAToast) {
   const std::string garbage = (folder.path() / "broken.mp3").string();
   std::ofstream(garbage) << "not audio at all";
   auto silent = std::vector<float>(44100 * 2 * 3, 0.0f);
@@ -171,18 +181,23 @@ TEST_F(CustomSongScene, AFileThatCannotBecomeASongIsTurnedAwayWithAToast) {
   }
 }
 
-TEST_F(CustomSongScene, WithoutARewardedAdThePlayerStaysOnThePanel) {
+TEST_P(CustomSongScene, WithoutARewardedAdThePlayerStaysOnThePanel) {
   ads->setFill(engine::AdFormat::Rewarded, false);
   drop(song(100, 8, "short.wav"));
   ASSERT_TRUE(until([&] { return panelShown(); }));
   frames(60);
   engine::LogCapture log;
-  tap("Canvas/SelectPanel/Play");
+  tap(panel("/Play"));
   frames(90);
   EXPECT_TRUE(log.contains("No ads avaiable now"));
   EXPECT_TRUE(log.contains("Toast: No ads! Please try again later!"));
-  EXPECT_EQ(world().scenes().activeSceneName(), "CustomSong");
+  EXPECT_EQ(world().scenes().activeSceneName(), GetParam().scene);
   EXPECT_TRUE(panelShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, CustomSongScene,
+                         ::testing::Values(DropHost{"CustomSong", "Canvas"},
+                                           DropHost{"LevelSelect", "UI"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
