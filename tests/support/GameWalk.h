@@ -11,9 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "src/audio/AudioManager2.h"
+#include "src/gameplay/session/GameController.h"
 #include "src/ui/ToastManager.h"
 #include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/UiTap.h"
 
 namespace testsupport {
 
@@ -52,6 +54,19 @@ class GameWalk : public ::testing::Test {
   }
   void frames(int count) {
     framesUntil([] { return false; }, count);
+  }
+  // Once the notes run, out of play through the pause panel's exit button.
+  void leavePlayThroughPause() {
+    ASSERT_TRUE(framesUntil(
+        [] {
+          return game::GameController::THIS &&
+                 game::GameController::THIS->gameState == game::GameState::PLAYING;
+        },
+        1800));
+    ASSERT_TRUE(tapUi(world(), "HUD/PauseButton"));
+    frames(14);
+    ASSERT_TRUE(tapUi(world(), "HUD/PausePanel/Box/ExitButton"));
+    frames(4);
   }
 
   engine::LogCapture log;
