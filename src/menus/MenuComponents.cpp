@@ -14,6 +14,7 @@ void registerMenuComponents(engine::ComponentRegistry& registry, engine::UiActio
   registry.add<CharacterSelect>("CharacterSelect");
   registry.add<RhythmDataConverter>("RhythmDataConverter");
   registry.add<AudioFileDrop>("AudioFileDrop");
+  actions.add<RhythmDataConverter>("CancelCustomSong", &RhythmDataConverter::CancelCustomSong);
   registerHomeComponents(registry, actions);
   registerSongListComponents(registry, actions);
 }

@@ -36,6 +36,7 @@ constexpr double kFrame = 1.0 / 60.0;
 struct DropHost {
   const char* scene;
   const char* canvas;  // the root object of the selection panel's canvas
+  bool backButton;     // the panel leads back to the screen without the clip
 };
 
 // The screen as the program starts it, over a scripted ad network: a file is dropped on the
@@ -195,9 +196,22 @@ TEST_P(CustomSongScene, WithoutARewardedAdThePlayerStaysOnThePanel) {
   EXPECT_TRUE(panelShown());
 }
 
+TEST_P(CustomSongScene, BackFromThePanelForgetsTheClip) {
+  if (!GetParam().backButton) GTEST_SKIP() << "the screen exists only for the dropped file";
+  drop(song(100, 8, "unwanted.wav"));
+  ASSERT_TRUE(until([&] { return panelShown(); }));
+  frames(60);
+  tap(panel("/Back"));
+  EXPECT_FALSE(panelShown());
+  EXPECT_FALSE(game::LevelController::ins->customSongData) << "the next song is the chosen one";
+  EXPECT_FALSE(game::LevelController::ins->customAudioClip);
+  EXPECT_FALSE(ads->isShowing());
+  EXPECT_EQ(world().scenes().activeSceneName(), GetParam().scene);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, CustomSongScene,
-                         ::testing::Values(DropHost{"CustomSong", "Canvas"},
-                                           DropHost{"LevelSelect", "UI"}),
+                         ::testing::Values(DropHost{"CustomSong", "Canvas", false},
+                                           DropHost{"LevelSelect", "UI", true}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

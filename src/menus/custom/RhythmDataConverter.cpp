@@ -124,6 +124,15 @@ void RhythmDataConverter::Abandon(const std::string& logLine, const char* toastT
   toast(toastText);
 }
 
+void RhythmDataConverter::CancelCustomSong() {
+  if (busy_) return;
+  if (LevelController* run = LevelController::ins.get()) run->ResetCustomSong();
+  analysisData.reset();
+  sourceClip.reset();
+  if (characterSelect) characterSelect->Close();
+  engine::logInfo("Custom song turned down");
+}
+
 void RhythmDataConverter::EnterGame() {
   AdsManager* ads = AdsManager::ins.get();
   auto fail = [] {

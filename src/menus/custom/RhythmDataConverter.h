@@ -51,6 +51,10 @@ class RhythmDataConverter : public engine::Component {
   engine::Routine EnterGameRoutine(GameMode mode, bool isTryWeek);
   void LoadGameScene();
   engine::Routine LoadSceneRoutine(std::string sceneName);
+  // The player turns the analysed clip down: the panel closes and the run forgets the clip, so
+  // the next song started is the one chosen (a screen where the player drops a file, the song
+  // list, binds it to the panel's back button).
+  void CancelCustomSong();
   void OnAdShowResult(bool shown);
   void OnAdClosed();
 
