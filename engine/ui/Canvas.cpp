@@ -47,6 +47,17 @@ void Canvas::forceUpdateCanvases(World& world) {
   for (Canvas* c : scratch) c->markDirty();
 }
 
+void Canvas::rootCanvasesInDrawOrder(World& world, std::vector<Canvas*>& out) {
+  out.clear();
+  world.findObjectsOfType<Canvas>(out);
+  std::erase_if(out, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
+  // An insertion sort: stable like std::stable_sort, without its temporary buffer, and quick
+  // for the handful of canvases a scene has.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+      std::swap(out[j], out[j - 1]);
+}
+
 void Canvas::rebuildLayout() {
   nodes_.clear();
   builtFrame_ = world().time().frameCount;

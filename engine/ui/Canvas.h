@@ -55,6 +55,9 @@ class Canvas : public Component {
   void markDirty() { dirty_ = true; }
   // Every canvas lays out again at its next use.
   static void forceUpdateCanvases(World& world);
+  // The enabled root canvases of the world in draw order: by sorting order, ties in the order
+  // the world holds them. Allocates nothing once `out` has grown (it runs every frame).
+  static void rootCanvasesInDrawOrder(World& world, std::vector<Canvas*>& out);
 
  private:
   void walk(GameObject& object, int parent);

@@ -59,12 +59,8 @@ void EventSystem::setSelected(GameObject* object) {
 }
 
 bool EventSystem::raycast(Vector2 screenPoint, UiRaycastHit& out) {
-  canvases_.clear();
-  world_.findObjectsOfType<Canvas>(canvases_);
-  std::erase_if(canvases_, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
   // Reverse of the draw order: highest sorting order first, later canvases over earlier ones.
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  Canvas::rootCanvasesInDrawOrder(world_, canvases_);
   for (auto ci = canvases_.rbegin(); ci != canvases_.rend(); ++ci) {
     Canvas* canvas = *ci;
     const Affine2D toScreen = canvas->canvasToScreen();

@@ -63,11 +63,7 @@ void RenderSystem::drawSprites() {
 }
 
 void RenderSystem::drawCanvases() {
-  canvases_.clear();
-  world_.findObjectsOfType<Canvas>(canvases_);
-  std::erase_if(canvases_, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  Canvas::rootCanvasesInDrawOrder(world_, canvases_);
   for (Canvas* canvas : canvases_) {
     canvas->rebuildLayout();
     const Affine2D toScreen = canvas->canvasToScreen();
