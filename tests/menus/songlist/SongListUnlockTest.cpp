@@ -57,7 +57,8 @@ TEST_P(SongUnlock, ARewardedVideoCountsTowardsTheSongAndPlaysIt) {
   GameStatic::setNumberAdsOfSong("nang-som", c.watchedBefore);
   openScreen();
   switches();
-  SongUI* nangSom = row("nang-som");
+  // Its unlock button starts below the list's view, where a press cannot reach it.
+  SongUI* nangSom = scrollTo("nang-som");
   ASSERT_NE(nangSom, nullptr);
   const int needed = nangSom->totalNumAdsToUnlock;
   ASSERT_GE(needed, 2);
