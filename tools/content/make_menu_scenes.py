@@ -301,12 +301,13 @@ def event_scene():
         obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
     ], active=False)
     panel_path = "@UI/RewardPanel/Box"
-    reward_panel = obj("RewardPanel", full(), [image(DIM)], [
-        obj("Box", rect((0.5, 0.5), (520, 340)), [
-            image(PANEL),
-            {"type": "WeekEventItem", "itemType": 1, "gNext": f"{panel_path}/Connector",
-             "tRewardHolder": f"{panel_path}/Icons",
-             "gRewardItemTemplate": f"{panel_path}/IconTemplate"}], [
+    # The item sits on the panel's root: showing it shows the dimmer and the box together.
+    reward_panel = obj("RewardPanel", full(), [
+        image(DIM),
+        {"type": "WeekEventItem", "itemType": 1, "gNext": f"{panel_path}/Connector",
+         "tRewardHolder": f"{panel_path}/Icons",
+         "gRewardItemTemplate": f"{panel_path}/IconTemplate"}], [
+        obj("Box", rect((0.5, 0.5), (520, 340)), [image(PANEL)], [
             obj("Title", rect((0.5, 1), (480, 60), (0, -50)), [text("NHẬN THƯỞNG!", 44, GOLD)]),
             obj("Icons", rect((0.5, 0.5), (400, 120), (0, -20)), None, []),
             obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
@@ -317,7 +318,7 @@ def event_scene():
     screen = {"type": "EventController", "tListHolder": "@UI/List/Viewport/Content",
               "gWeekItem": "@Templates/WeekItem", "gRewardItem": "@Templates/RewardItem",
               "txtName": "@UI/Title#Text", "btnNext": "@UI/Play#Button",
-              "btnQuit": "@UI/Quit#Button", "gRewardReceive": f"{panel_path}#WeekEventItem",
+              "btnQuit": "@UI/Quit#Button", "gRewardReceive": "@UI/RewardPanel#WeekEventItem",
               "scrollbar": "@UI/List#ScrollRect"}
     children = [
         background([0.06, 0.1, 0.24, 1]),
