@@ -168,7 +168,7 @@ void drawLookHeadwear(Canvas& c, const CharacterLook& look, Point head, float r,
       c.line({head.x + facing * r * 1.0f, head.y - r * 0.62f},
              {head.x + facing * r * 1.4f, head.y - r * 0.42f}, 2.2f, shade(look.accent, 0.6f));
       fillLeaf(c, {head.x + facing * r * 1.0f, head.y - r * 0.62f},
-               {head.x - facing * r * 1.5f, head.y - r * 1.85f}, r * 1.45f, look.accent);
+               {head.x - facing * r * 1.6f, head.y - r * 1.6f}, r * 1.35f, look.accent);
       return;
     case Headwear::MoonCrescent:
       if (back) {  // long hair down the back

@@ -43,7 +43,7 @@ constexpr ExtraCharacter kExtraCharacters[] = {
     // The moon lady: long silver hair, a crescent moon in it and a long pale gown.
     {"gf-chi-hang",
      Build::Girlfriend,
-     {0xFCEADE, 0xDEE0F0, 0xD4C8F4, 0xB0A6D6, 0xF0ECFC, 0xFAE896},
+     {0xFAE2D2, 0xC4CCE8, 0xD4C8F4, 0xB0A6D6, 0xF0ECFC, 0xFAE896},
      Headwear::MoonCrescent,
      HandProp::ByBuild,
      1.05f,
