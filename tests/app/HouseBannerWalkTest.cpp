@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/url/UrlOpener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/data/GameConfig.h"
@@ -74,7 +76,7 @@ TEST_F(HouseBannerWalk, TheHomeAndResultScreensShowTheBackendsBanners) {
       [&] { return shows("UI/SafeArea/HomeBanner", "Tuần mới đã có! New week out now"); }, 600))
       << "the home screen's full-screen banner";
   EXPECT_EQ(listRequests(), 1u);
-  frames(30);
+  frames(90);  // the loading overlay fades out and goes
   const engine::GameObject* shown = world().find("UI/SafeArea/HomeBanner/Show");
   tap("UI/SafeArea/HomeBanner/Show/Close");
   frames(5);
@@ -88,6 +90,25 @@ TEST_F(HouseBannerWalk, TheHomeAndResultScreensShowTheBackendsBanners) {
       framesUntil([&] { return shows("HUD/GameResult/Banner", "Làng Gió remixes"); }, 60 * 150))
       << "the result screen's banner";
   EXPECT_EQ(listRequests(), 1u) << "the result slot uses the list the run already has";
+}
+
+TEST_F(HouseBannerWalk, AForcedUpdateTheServerListsLocksTheHomeScreen) {
+  server->setForceUpdate(true);
+  ASSERT_TRUE(reach("Main", 30));
+  frames(5);
+  tap("UI/TouchToStart");
+  ASSERT_TRUE(reach("Home", 180));
+  ASSERT_TRUE(framesUntil([&] { return world().find("FrcUpdt/Notice/Text") != nullptr; }, 600));
+  EXPECT_EQ(world().find("FrcUpdt/Notice/Text")->getComponent<engine::Text>()->text,
+            "Please download new version!!!");
+  frames(90);  // the loading overlay fades out and goes
+  tap("UI/SafeArea/PlayButton");
+  frames(120);
+  EXPECT_EQ(scene(), "Home") << "the notice takes the tap meant for the play button";
+  const auto* links = dynamic_cast<engine::LocalUrlOpener*>(engine.services().links.get());
+  ASSERT_NE(links, nullptr);
+  EXPECT_EQ(links->opened(), std::vector<std::string>{"https://example.org/rhythm/store"});
+  EXPECT_TRUE(world().find("FrcUpdt/Notice")) << "and stays";
 }
 
 TEST_F(HouseBannerWalk, WithTheBackendStoppedTheHomeScreenHasNoBannerAndPlays) {
