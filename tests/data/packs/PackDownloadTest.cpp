@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -51,8 +52,10 @@ class PackDownloadTest : public ::testing::Test {
   std::filesystem::path besideGame() const { return folder_.path() / "content"; }
   std::filesystem::path stored() const { return data() / "packs"; }
 
-  std::unique_ptr<engine::LocalAssetDelivery> delivery(std::uint64_t maxBytes = 512ull << 20) {
+  std::unique_ptr<engine::LocalAssetDelivery> delivery(std::uint64_t maxBytes = 512ull << 20,
+                                                       bool mobileData = false) {
     engine::LocalAssetDeliverySettings settings;
+    settings.mobileData = mobileData;
     settings.packRoots = {besideGame()};
     settings.downloadFolder = stored();
     settings.maxDownloadBytes = maxBytes;
@@ -148,6 +151,28 @@ TEST_F(PackDownloadTest, AFailedDownloadIsAnErrorAndStoresNothing) {
     EXPECT_TRUE(w.resources().mounted().empty());
     EXPECT_TRUE(storedFiles().empty()) << "nothing kept of the download";
     server->setFault(backend::Fault::None);  // lets a silent answer end before the next case
+  }
+}
+
+TEST_F(PackDownloadTest, OverMobileDataTheDownloadWaitsForThePlayersYes) {
+  for (bool accepted : {false, true}) {
+    SCOPED_TRACE(accepted ? "accepted" : "declined");
+    auto service = delivery(512ull << 20, true);
+    int asked = 0;
+    service->setConfirmationPresenter([&](std::function<void(bool)> answer) {
+      ++asked;
+      answer(accepted);
+    });
+    PackWorld w(std::move(service));
+    int fails = 0;
+    w.packs().LoadPack(weekSong("weekD"), nullptr, [&] { ++fails; });
+    ASSERT_TRUE(w.untilDone());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(fails, accepted ? 0 : 1);
+    EXPECT_EQ(static_cast<bool>(w.packs().currentAsset), accepted);
+    EXPECT_EQ(packRequests(), accepted ? 1u : 0u) << "nothing fetched before the yes";
+    EXPECT_EQ(storedFiles(),
+              accepted ? std::vector<std::string>{"weekD.zip"} : std::vector<std::string>{});
   }
 }
 
