@@ -147,6 +147,26 @@ def settings_panel():
         active=False)
 
 
+def home_banner():
+    # A full-screen house banner from the backend; hidden until one arrives.
+    slot = "@UI/HomeBanner"
+    show = obj("Show", full(), [image([0, 0, 0, 0.85])], [
+        obj("Background", full(), [image(WHITE, raycast=False)], active=False),
+        obj("Picture", rect((0.5, 0.5), (480, 480), (0, 60)), [
+            dict(image(WHITE), preserveAspect=True),
+            {"type": "Button", "onClick": [call(slot + "#BannerAds", "OnClick")]}]),
+        obj("Caption", rect((0.5, 0.5), (560, 60), (0, -220)), [text("", 30)]),
+        button("Close", rect((0.5, 0.5), (240, 80), (0, -330)), "ĐÓNG",
+               [call(slot + "#BannerAds", "Close"),
+                call(slot + "#TabHeader", "setActive", "false")]),
+    ], active=False)
+    return obj("HomeBanner", full(), [
+        {"type": "BannerAds", "id": "home-fullscreen", "gShow": slot + "/Show",
+         "image": slot + "/Show/Picture#Image", "imageBg": slot + "/Show/Background#Image",
+         "text": slot + "/Show/Caption#Text", "isLoadFromServer": True},
+        {"type": "TabHeader", "listObjActive": [slot + "/Show"]}], [show])
+
+
 def home():
     children = [
         background([0.1, 0.08, 0.22, 1]),
@@ -157,6 +177,7 @@ def home():
         button("SettingsButton", rect((0.5, 0.32), (300, 90)), "CÀI ĐẶT",
                [call("@UI/SettingsPanel#TabHeader", "setActive", "true")], BLUE, 34),
         settings_panel(),
+        home_banner(),
     ]
     scene("Home", systems() + [canvas({"type": "HomeController", "menuMusic": "menuMusic"},
                                       children)])
