@@ -41,6 +41,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerRemoteConfig(registry, world);
   game::registerDevtoolsComponents(registry);
   game::registerBackendServices(world);
+  game::startBackendClient(world);
   game::registerAlphaLoading(world);
   game::registerScreenFlow(world);
   game::registerPackComponents(registry, world);

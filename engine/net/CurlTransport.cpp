@@ -1,8 +1,11 @@
 #include "engine/net/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace engine {
 
@@ -12,12 +15,25 @@ struct CurlTransport::Transfer {
   curl_slist* headers = nullptr;
   WebRequest request;  // libcurl reads the address and body from here while sending
   std::string received;
+  std::FILE* file = nullptr;  // the answer's file, with saveToFile
+  size_t written = 0;         // bytes taken, in memory or in the file
   bool tooLarge = false;
+  bool storageFailed = false;
   std::shared_ptr<Counters> counters;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
     if (headers) curl_slist_free_all(headers);
+    if (file) std::fclose(file);
+  }
+
+  // Flushed to the disk before the caller sees the file, so a rename after it keeps the bytes.
+  bool closeFile() {
+    if (!file) return true;
+    bool good = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    good = std::fclose(file) == 0 && good;
+    file = nullptr;
+    return good;
   }
 };
 
@@ -26,12 +42,20 @@ namespace {
 size_t onBytes(char* data, size_t size, size_t count, void* user) {
   auto& transfer = *static_cast<CurlTransport::Transfer*>(user);
   const size_t bytes = size * count;
-  if (transfer.received.size() + bytes > transfer.request.maxBodyBytes) {
+  if (transfer.written + bytes > transfer.request.maxBodyBytes) {
     transfer.tooLarge = true;
     return 0;  // ends the transfer with a write error
   }
-  transfer.received.append(data, bytes);
-  transfer.counters->received = static_cast<int64_t>(transfer.received.size());
+  if (transfer.file) {
+    if (std::fwrite(data, 1, bytes, transfer.file) != bytes) {
+      transfer.storageFailed = true;
+      return 0;
+    }
+  } else {
+    transfer.received.append(data, bytes);
+  }
+  transfer.written += bytes;
+  transfer.counters->received = static_cast<int64_t>(transfer.written);
   return bytes;
 }
 
@@ -57,6 +81,8 @@ WebResponse failure(WebError error, std::string text) {
 
 // curl's own message names the host, which may carry key material; its generic text does not.
 WebResponse outcome(CurlTransport::Transfer& transfer, CURLcode code) {
+  if (!transfer.closeFile() || transfer.storageFailed)
+    return failure(WebError::Storage, "the answer could not be written to its file");
   if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
     return failure(
         WebError::TooLarge,
@@ -86,6 +112,11 @@ bool configure(CurlTransport::Transfer& transfer) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.timeoutSeconds));
+  if (request.stallSeconds > 0) {
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                     std::max(1L, static_cast<long>(request.stallSeconds)));
+  }
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBytes);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -167,6 +198,15 @@ WebProgress CurlTransport::progress(uint64_t id) const {
 }
 
 void CurlTransport::startOnWorker(std::unique_ptr<Transfer> transfer) {
+  if (!transfer->request.saveToFile.empty()) {
+    transfer->file = std::fopen(transfer->request.saveToFile.c_str(), "wb");
+    if (transfer->file == nullptr) {
+      std::lock_guard lock(mutex_);
+      finished_.push_back(
+          {transfer->id, failure(WebError::Storage, "the answer's file could not be created")});
+      return;
+    }
+  }
   transfer->easy = curl_easy_init();
   if (transfer->easy == nullptr || !configure(*transfer) ||
       curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {

@@ -37,6 +37,8 @@ std::string_view toString(WebError error) {
       return "timeout";
     case WebError::TooLarge:
       return "too large";
+    case WebError::Storage:
+      return "storage";
   }
   return "unknown";
 }

@@ -19,6 +19,13 @@ struct WebRequest {
   double connectTimeoutSeconds = 10;  // to reach the server; 0: the transport's default
   double timeoutSeconds = 30;         // the whole transfer; 0: no limit
   size_t maxBodyBytes = 8 << 20;      // a longer answer ends as WebError::TooLarge
+  // Ends the transfer (WebError::Timeout) when no byte arrives for this long; 0: never. For
+  // long downloads whose total time cannot be bounded.
+  double stallSeconds = 0;
+  // When set, the answer's bytes are written to this file (created or replaced) instead of
+  // `body`, whatever the status; `maxBodyBytes` still caps them. On any failure the caller
+  // removes the file: what it holds then is partial.
+  std::string saveToFile;
   // A PEM file of certificates trusted instead of the system's (a private backend); empty:
   // the system's. Verification stays on either way.
   std::string caFile;
@@ -30,12 +37,13 @@ enum class WebError : uint8_t {
   Connection,  // no server reached, refused, TLS failure, reset mid-answer, bad address
   Timeout,     // the connect or total limit ran out
   TooLarge,    // the answer passed maxBodyBytes; the part read is dropped
+  Storage,     // the answer could not be written to its file (saveToFile)
 };
 
 struct WebResponse {
   WebError error = WebError::None;
   long status = 0;        // HTTP status when error is None
-  std::string body;       // the answer's bytes when error is None
+  std::string body;       // the answer's bytes when error is None (and no saveToFile)
   std::string errorText;  // why, when error is not None; never holds the address
 
   // An answer arrived, whatever its status.

@@ -13,7 +13,7 @@ struct WebCompletion {
 };
 
 // What moves requests over the wire for Web: libcurl in the game, a script in tests. All calls
-// come from the main thread and none may block.
+// come from one thread (the main thread for Web) and none may block.
 class WebTransport {
  public:
   virtual ~WebTransport() = default;

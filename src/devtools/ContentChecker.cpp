@@ -118,12 +118,37 @@ class Checker {
     return path && fs::exists(*path, ec);
   }
 
+  // The song of the main catalogue or of an event catalogue with that id.
   std::shared_ptr<Song> songNamed(const std::string& id) {
     if (!catalogue_) catalogue_ = resources().load<SongData>("SongData");
-    if (!catalogue_) return nullptr;
-    for (const auto& song : catalogue_->listSong)
-      if (song && song->id == id) return song;
+    std::vector<std::shared_ptr<SongData>> all = {catalogue_};
+    for (const auto& [file, events] : eventCatalogues()) all.push_back(events);
+    for (const auto& songs : all)
+      for (const auto& song : songs ? songs->listSong : std::vector<std::shared_ptr<Song>>{})
+        if (song && song->id == id) return song;
     return nullptr;
+  }
+
+  // Every "resources/events/<id>.json" with its catalogue (none when it does not load).
+  const std::vector<std::pair<std::string, std::shared_ptr<SongData>>>& eventCatalogues() {
+    if (eventsRead_) return events_;
+    eventsRead_ = true;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder_ / "resources" / "events", ec);
+         !ec && it != fs::end(it); it.increment(ec))
+      if (it->path().extension() == ".json") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const auto document = nlohmann::json::parse(text.str(), nullptr, false);
+      events_.emplace_back(relative(file), document.is_discarded()
+                                               ? nullptr
+                                               : SongData::fromJson(document, relative(file)));
+    }
+    return events_;
   }
 
   std::vector<std::string> mountPacks() {
@@ -148,6 +173,14 @@ class Checker {
       else
         CheckSongData(*catalogue_);
     });
+    // An event's songs are played from the application's files like the catalogue's.
+    for (const auto& [file, events] : eventCatalogues())
+      watched(file, [&] {
+        if (!events)
+          engine::logError("the event catalogue does not load");
+        else
+          CheckSongData(*events);
+      });
   }
 
   engine::Resources& resources() { return *engine::Services::of(world_).resources; }
@@ -156,6 +189,8 @@ class Checker {
   fs::path folder_;
   std::vector<fs::path> packRoots_;
   std::shared_ptr<SongData> catalogue_;
+  std::vector<std::pair<std::string, std::shared_ptr<SongData>>> events_;
+  bool eventsRead_ = false;
   std::vector<ContentProblem> problems_;
 };
 

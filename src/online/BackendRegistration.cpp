@@ -1,5 +1,7 @@
 #include "src/online/BackendRegistration.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/UiCall.h"
 #include "src/data/DataHooks.h"
@@ -26,6 +28,10 @@ void registerBackendServices(engine::World& world) {
   auto& hooks = world.system<DataHooks>();
   hooks.isCachedFile = [](const std::string& name) { return ImageDownloader::isFileExist(name); };
   hooks.weekBannerCount = [] { return static_cast<int>(BannerAds::listWeekBanner.size()); };
+}
+
+void startBackendClient(engine::World& world) {
+  if (!GSRestAPI::Instance) world.createObject("GSRestAPI")->addComponent<GSRestAPI>();
 }
 
 }  // namespace game

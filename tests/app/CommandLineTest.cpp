@@ -60,7 +60,7 @@ TEST(CommandLine, UnknownOptionsAndBadValuesPrintWhyAndExitTwo) {
         Case{"--song=nang-som", "unknown option '--song=nang-som'"},
         Case{"--frames many", "--frames needs a whole number"},
         Case{"--headless --frames 1 --song nosuch", "valid ids: tutorial"},
-        Case{"--headless --frames 1 --mode event", "cannot be played here"},
+        Case{"--headless --frames 1 --mode event --event nosuch", "'nosuch' cannot be loaded"},
         Case{"--headless --frames 1 --screenshot /no/such/folder/x.png", "does not exist"}}) {
     const Outcome r = run(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.err;
@@ -85,10 +85,14 @@ TEST(CommandLine, AWindowWithoutADisplaySaysHowToRunInstead) {
   EXPECT_NE(r.err.find("xvfb-run"), std::string::npos) << r.err;
 }
 
-TEST(CommandLine, AHeadlessPlayRunSucceeds) {
-  const Outcome r = run("--headless --frames 3 --scene Game --mode free --song nang-som");
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("frames run: 3"), std::string::npos) << r.out;
+TEST(CommandLine, HeadlessPlayRunsSucceed) {
+  for (const char* args : {"--headless --frames 3 --scene Game --mode free --song nang-som",
+                           "--headless --frames 3 --scene Game --mode event",
+                           "--headless --frames 3 --mode event --song mua-lan"}) {
+    const Outcome r = run(args);
+    EXPECT_EQ(r.exitCode, 0) << args << "\n" << r.err;
+    EXPECT_NE(r.out.find("frames run: 3"), std::string::npos) << args << "\n" << r.out;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/menus/SongUI.h"
 #include "src/menus/WeekEventItem.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/ToastManager.h"
@@ -54,6 +55,28 @@ class MenuWalk : public testsupport::GameWalk {
     frames(10);
     tap("HUD/PausePanel/Box/ExitButton");
   }
+  // The player plays the song through until the result screen shows.
+  void playToResult() {
+    ASSERT_TRUE(framesUntil(
+        [] {
+          return game::GameController::THIS &&
+                 game::GameController::THIS->gameState == game::GameState::PLAYING;
+        },
+        1800));
+    EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
+    ASSERT_TRUE(framesUntil([&] { return shown("HUD/GameResult"); }, 60 * 150))
+        << game::LevelController::ins->GetCurrentSong()->id << " reaches its result";
+    EXPECT_NE(game::GameController::THIS->gameState, game::GameState::GAME_OVER)
+        << "the player won";
+    frames(60);
+  }
+  // The result's continue, to the next song (the play scene again) or to a menu.
+  void continueFromResult() {
+    const size_t gameLoads = log.count("Loading scene Game");
+    tap("HUD/GameResult/Box/ContinueButton");
+    ASSERT_TRUE(framesUntil(
+        [&] { return scene() != "Game" || log.count("Loading scene Game") > gameLoads; }, 600));
+  }
   // Inactive objects too: the root by name, then the children by path.
   engine::GameObject* object(const std::string& path) {
     const size_t slash = path.find('/');
@@ -72,6 +95,27 @@ class MenuWalk : public testsupport::GameWalk {
   bool shown(const std::string& path) {
     engine::GameObject* o = object(path);
     return o != nullptr && o->activeInHierarchy();
+  }
+  // The event screen's list rows, in their order: week 0, its rewards, week 1, ...
+  size_t eventRows() {
+    engine::GameObject* content = world().find("UI/SafeArea/List/Viewport/Content");
+    return content != nullptr ? content->transform().childCount() : 0;
+  }
+  engine::GameObject* eventRow(size_t index) {
+    engine::GameObject* content = world().find("UI/SafeArea/List/Viewport/Content");
+    return &content->transform().children().at(index)->gameObject();
+  }
+  // The first row of the free-play list whose play button shows.
+  game::SongUI* firstOpenRow() {
+    engine::GameObject* content = world().find("UI/SafeArea/Scroller/Content");
+    if (content == nullptr) return nullptr;
+    for (engine::Transform* child : content->transform().children()) {
+      auto* row = child->gameObject().getComponent<game::SongUI>();
+      if (row != nullptr && child->gameObject().activeSelf() && row->playButton &&
+          row->playButton->activeInHierarchy())
+        return row;
+    }
+    return nullptr;
   }
   // From home, past the first game, to mode select.
   void toModeSelect() {
@@ -113,6 +157,13 @@ TEST_F(MenuWalk, HomeSettingsModeSelectAStoryWeekPlayAndBackHome) {
   EXPECT_EQ(game::LevelController::ins->currentWeek, 0);
   tap("UI/SafeArea/WeekPicker/Box/Start");
 
+  // The week's first song is won; the result's continue goes on to the week's next song.
+  ASSERT_TRUE(reach("Game", 600));
+  EXPECT_EQ(game::LevelController::ins->GetCurrentSong()->id, "tutorial");
+  playToResult();
+  continueFromResult();
+  ASSERT_EQ(scene(), "Game") << "the week goes on";
+  EXPECT_EQ(game::LevelController::ins->GetCurrentSong()->id, "nang-som");
   playAndLeave();
   EXPECT_EQ(game::LevelController::ins->gameMode, game::GameMode::StoryMode);
   EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::DifficultMode::hard)
@@ -122,15 +173,36 @@ TEST_F(MenuWalk, HomeSettingsModeSelectAStoryWeekPlayAndBackHome) {
   EXPECT_TRUE(overlayGone()) << "nothing stays behind the overlay";
 }
 
-TEST_F(MenuWalk, TheEventScreenListsItsWeeksPlaysTheCurrentOneAndLeaves) {
+TEST_F(MenuWalk, FreePlayPlaysARowsSongAndComesBackToTheList) {
+  toModeSelect();
+  tap("UI/SafeArea/FreePlay");
+  ASSERT_TRUE(reach("LevelSelect"));
+  ASSERT_TRUE(overlayGone()) << "the song list ends the overlay";
+  game::SongUI* open = firstOpenRow();
+  ASSERT_NE(open, nullptr) << "a song is open on a fresh install";
+  const std::string id = open->songID;
+  ASSERT_TRUE(testsupport::tapUi(world(), *open->playButton));
+  frames(4);
+
+  playAndLeave();
+  EXPECT_EQ(game::LevelController::ins->gameMode, game::GameMode::FreePlay);
+  EXPECT_EQ(game::LevelController::ins->GetCurrentSong()->id, id);
+  ASSERT_TRUE(reach("LevelSelect", 600)) << "a free-play run leaves to the song list";
+  EXPECT_TRUE(overlayGone());
+  tap("UI/SafeArea/BackButton");
+  ASSERT_TRUE(reach("ModeSelect"));
+  EXPECT_TRUE(overlayGone());
+}
+
+TEST_F(MenuWalk, AnEventWeekPlayedThroughComesBackWithItsRewardToClaim) {
   toModeSelect();
   tap("UI/SafeArea/Event");
   ASSERT_TRUE(reach("LeHoiTrang"));
   ASSERT_TRUE(overlayGone());
   EXPECT_EQ(text("UI/SafeArea/Title"), "LỄ HỘI TRĂNG RẰM");
-  engine::GameObject* content = world().find("UI/SafeArea/List/Viewport/Content");
-  ASSERT_NE(content, nullptr);
-  EXPECT_EQ(content->transform().childCount(), 4u) << "two weeks, each with its rewards";
+  ASSERT_EQ(eventRows(), 4u) << "two weeks, each with its rewards";
+  EXPECT_FALSE(eventRow(1)->transform().find("Glow")->gameObject().activeSelf())
+      << "week 0's reward is not due before week 0 is played";
 
   tap("UI/SafeArea/Play");
   ASSERT_TRUE(reach("Game", 600));
@@ -138,10 +210,32 @@ TEST_F(MenuWalk, TheEventScreenListsItsWeeksPlaysTheCurrentOneAndLeaves) {
   EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::DifficultMode::easy)
       << "week 0 plays at its fixed difficulty";
   EXPECT_EQ(game::LevelController::ins->GetCurrentSong()->id, "den-long");
-  // The event's songs have no stage in the catalogue yet, so the run cannot start; the play
-  // scene's way back is its own business. The event screen is entered again as it would be.
-  ASSERT_TRUE(world().scenes().loadSceneNow("LeHoiTrang"));
+  playToResult();
+  continueFromResult();
+  ASSERT_EQ(scene(), "Game") << "week 0 has a second song";
+  EXPECT_EQ(game::LevelController::ins->GetCurrentSong()->id, "trang-ram");
+  playToResult();
+  continueFromResult();
+  ASSERT_TRUE(reach("LeHoiTrang", 600)) << "the event's week ends on the event screen";
   ASSERT_TRUE(overlayGone());
+  EXPECT_EQ(game::Prefs::getInt(game::PrefKeys::weekUnlock("LeHoiTrang"), 0), 1);
+
+  // The reward row of the week just played is due: its tap shows the panel, hands the rewards
+  // out and enters the screen again.
+  ASSERT_EQ(eventRows(), 4u);
+  engine::GameObject* reward = eventRow(1);
+  EXPECT_TRUE(reward->transform().find("Glow")->gameObject().activeSelf());
+  ASSERT_TRUE(testsupport::tapUi(world(), *reward));
+  frames(10);
+  EXPECT_TRUE(shown("UI/SafeArea/RewardPanel/Box")) << "the panel shows what was received";
+  const size_t eventLoads = log.count("Loading scene LeHoiTrang");
+  ASSERT_TRUE(
+      framesUntil([&] { return log.count("Loading scene LeHoiTrang") > eventLoads; }, 60 * 6));
+  ASSERT_TRUE(reach("LeHoiTrang"));
+  ASSERT_TRUE(overlayGone());
+  frames(5);
+  ASSERT_EQ(eventRows(), 4u);
+  EXPECT_TRUE(eventRow(1)->transform().find("Received")->gameObject().activeSelf());
 
   tap("UI/SafeArea/Quit");
   ASSERT_TRUE(reach("ModeSelect"));

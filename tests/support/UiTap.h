@@ -12,16 +12,19 @@ namespace testsupport {
 
 // Taps the middle of a UI object as a player would, in the next frame; false when the object
 // is not found or not on an active canvas.
-inline bool tapUi(engine::World& world, const std::string& path) {
-  engine::GameObject* object = world.find(path);
-  if (object == nullptr) return false;
+inline bool tapUi(engine::World& world, engine::GameObject& object) {
   engine::RectPlacement placement;
   engine::Canvas* canvas = nullptr;
-  if (!engine::placementOf(object->transform(), placement, &canvas) || canvas == nullptr)
+  if (!engine::placementOf(object.transform(), placement, &canvas) || canvas == nullptr)
     return false;
   const engine::Rect box = engine::screenBounds(placement, canvas->canvasToScreen());
   engine::ScriptedInput::of(world).tap(world.time().frameCount + 1, box.center());
   return true;
+}
+
+inline bool tapUi(engine::World& world, const std::string& path) {
+  engine::GameObject* object = world.find(path);
+  return object != nullptr && tapUi(world, *object);
 }
 
 }  // namespace testsupport

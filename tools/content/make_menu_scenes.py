@@ -119,8 +119,9 @@ def settings_panel():
                                         ("Vibration", "OnVibrationClick"),
                                         ("SoundEffect", "OnSfxClick"),
                                         ("BGMusic", "OnBgMusicClick")]):
-        rows.append(switch_row(name, -120 - i * 96, method, s))
-    delay = obj("Delay", rect((0.5, 1), (440, 76), (0, -120 - 4 * 96 - 20), pivot=(0.5, 1)), None, [
+        rows.append(switch_row(name, -120 - i * 90, method, s))
+    # The delay's caption sits above its row, clear of the last switch.
+    delay = obj("Delay", rect((0.5, 1), (440, 76), (0, -120 - 4 * 90 - 50), pivot=(0.5, 1)), None, [
         obj("Caption", rect((0.5, 1), (440, 36), (0, 40), pivot=(0.5, 1)),
             [text("ĐỘ TRỄ NỐT", 26, GOLD)]),
         button("Minus", rect((0, 0.5), (96, 76), (48, 0)), "−50", [call(s, "OnMinusDelayTime")],
@@ -146,6 +147,26 @@ def settings_panel():
         active=False)
 
 
+def home_banner():
+    # A full-screen house banner from the backend; hidden until one arrives.
+    slot = "@UI/HomeBanner"
+    show = obj("Show", full(), [image([0, 0, 0, 0.85])], [
+        obj("Background", full(), [image(WHITE, raycast=False)], active=False),
+        obj("Picture", rect((0.5, 0.5), (480, 480), (0, 60)), [
+            dict(image(WHITE), preserveAspect=True),
+            {"type": "Button", "onClick": [call(slot + "#BannerAds", "OnClick")]}]),
+        obj("Caption", rect((0.5, 0.5), (560, 60), (0, -220)), [text("", 30)]),
+        button("Close", rect((0.5, 0.5), (240, 80), (0, -330)), "ĐÓNG",
+               [call(slot + "#BannerAds", "Close"),
+                call(slot + "#TabHeader", "setActive", "false")]),
+    ], active=False)
+    return obj("HomeBanner", full(), [
+        {"type": "BannerAds", "id": "home-fullscreen", "gShow": slot + "/Show",
+         "image": slot + "/Show/Picture#Image", "imageBg": slot + "/Show/Background#Image",
+         "text": slot + "/Show/Caption#Text", "isLoadFromServer": True},
+        {"type": "TabHeader", "listObjActive": [slot + "/Show"]}], [show])
+
+
 def home():
     children = [
         background([0.1, 0.08, 0.22, 1]),
@@ -156,6 +177,7 @@ def home():
         button("SettingsButton", rect((0.5, 0.32), (300, 90)), "CÀI ĐẶT",
                [call("@UI/SettingsPanel#TabHeader", "setActive", "true")], BLUE, 34),
         settings_panel(),
+        home_banner(),
     ]
     scene("Home", systems() + [canvas({"type": "HomeController", "menuMusic": "menuMusic"},
                                       children)])
@@ -216,7 +238,8 @@ def week_picker():
          "currentWeek": f"{base}/Title#Text", "gNextWeek": f"{base}/Next",
          "gPrevWeek": f"{base}/Prev", "gLockWeek": f"{base}/Lock",
          "gStartGame": f"{base}/Start", "bannerAds": f"{base}/Banner#BannerAds"}], [
-        obj("Title", rect((0.5, 1), (380, 80), (0, -40), pivot=(0.5, 1)), [text("", 44, GOLD)]),
+        # Narrower than the gap between the arrows, so a long week name stays clear of them.
+        obj("Title", rect((0.5, 1), (320, 80), (0, -40), pivot=(0.5, 1)), [text("", 34, GOLD)]),
         button("Prev", rect((0, 1), (80, 80), (60, -80)), "◀",
                [call(f"{base}#WeekSelect", "PrevWeek")], GREY, 34),
         button("Next", rect((1, 1), (80, 80), (-60, -80)), "▶",
@@ -229,9 +252,10 @@ def week_picker():
         button("Start", rect((0.5, 0), (320, 100), (0, 190)), "BẮT ĐẦU",
                [call("@UI#ModeSelectController", "OnClickStartStoryMode")], PINK, 44),
         obj("Lock", rect((0.5, 0), (480, 170), (0, 200)), None, [
-            obj("Locked", rect((0.5, 1), (480, 50), (0, -20)), [text("TUẦN ĐANG KHÓA", 32, GREY)]),
-            button("Try", rect((0.5, 0), (420, 90), (0, 50)), "XEM QUẢNG CÁO ĐỂ CHƠI THỬ",
-                   [call("@UI#ModeSelectController", "OnClickTryWeekWithAds")], BLUE, 26),
+            obj("Locked", rect((0.5, 1), (480, 50), (0, -20)),
+                [text("TUẦN ĐANG KHÓA", 32, [0.8, 0.76, 0.9, 1])]),
+            button("Try", rect((0.5, 0), (480, 90), (0, 50)), "XEM QUẢNG CÁO ĐỂ CHƠI THỬ",
+                   [call("@UI#ModeSelectController", "OnClickTryWeekWithAds")], BLUE, 24),
         ], active=False),
         banner,
         button("Close", rect((0.5, 0), (240, 80), (0, 60)), "ĐÓNG",
@@ -259,7 +283,7 @@ def mode_select():
         button("FreePlay", rect((0.5, 0.32), (420, 96)), "CHƠI TỰ DO",
                [call(m, "OnClickFreePlay")], BLUE, 38),
         button("Event", rect((0.5, 0.21), (420, 96)), "LỄ HỘI TRĂNG RẰM",
-               [call(m, "OnClickEvent", "LeHoiTrang")], GOLD, 34),
+               [call(m, "OnClickEvent", "LeHoiTrang")], [0.8, 0.45, 0.1, 1], 34),
         button("Home", rect((0.5, 0.09), (260, 80)), "TRANG CHỦ", [call(m, "OnClickHome")],
                GREY, 30),
         week_picker(),
@@ -269,44 +293,46 @@ def mode_select():
 
 def event_scene():
     event_id = "LeHoiTrang"
-    week_row = obj("WeekItem", rect((0.5, 1), (500, 230), pivot=(0.5, 1)), [
+    # Rows are sized so that the whole event fits the list: its view does not clip them.
+    week_row = obj("WeekItem", rect((0.5, 1), (500, 180), pivot=(0.5, 1)), [
         image(PANEL),
         {"type": "WeekEventItem", "txtName": "@Templates/WeekItem/Name#Text",
          "txtHardMode": "@Templates/WeekItem/Mode#Text", "gGlow": "@Templates/WeekItem/Glow",
          "gFinished": "@Templates/WeekItem/Done", "gNext": "@Templates/WeekItem/Connector",
          "listTxtTrackName": [f"@Templates/WeekItem/Track{i}#Text" for i in range(3)]}], [
         obj("Glow", full(-12), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
-        obj("Name", rect((0, 1), (300, 50), (170, -36)), [text("", 34, GOLD, 3)]),
-        obj("Mode", rect((1, 1), (160, 44), (-90, -36)), [text("", 28, PINK, 5)]),
-        *[obj(f"Track{i}", rect((0, 1), (440, 40), (250, -90 - i * 42)), [text("", 26, WHITE, 3)])
+        obj("Name", rect((0, 1), (300, 50), (170, -32)), [text("", 34, GOLD, 3)]),
+        obj("Mode", rect((1, 1), (160, 44), (-90, -32)), [text("", 28, PINK, 5)]),
+        *[obj(f"Track{i}", rect((0, 1), (440, 34), (250, -76 - i * 34)), [text("", 24, WHITE, 3)])
           for i in range(3)],
-        obj("Done", rect((1, 0), (150, 40), (-85, 28)), [image(GREEN, raycast=False)],
+        obj("Done", rect((1, 0), (150, 36), (-85, 24)), [image(GREEN, raycast=False)],
             [label("HOÀN THÀNH", 20)], active=False),
         obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
     ], active=False)
-    reward_row = obj("RewardItem", rect((0.5, 1), (440, 190), pivot=(0.5, 1)), [
+    reward_row = obj("RewardItem", rect((0.5, 1), (440, 150), pivot=(0.5, 1)), [
         image([0.2, 0.16, 0.36, 1]), {"type": "Button"},
         {"type": "WeekEventItem", "itemType": 1, "gGlow": "@Templates/RewardItem/Glow",
          "gFinished": "@Templates/RewardItem/Received", "gNext": "@Templates/RewardItem/Connector",
          "tRewardHolder": "@Templates/RewardItem/Icons",
          "gRewardItemTemplate": "@Templates/RewardItem/IconTemplate"}], [
         obj("Glow", full(-12), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
-        obj("Caption", rect((0.5, 1), (400, 40), (0, -26)), [text("PHẦN THƯỞNG", 26, GOLD)]),
-        obj("Icons", rect((0.5, 0.5), (400, 110), (0, -14)), None, []),
-        obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
+        obj("Caption", rect((0.5, 1), (400, 36), (0, -22)), [text("PHẦN THƯỞNG", 24, GOLD)]),
+        obj("Icons", rect((0.5, 0.5), (400, 90), (0, -14)), None, []),
+        obj("IconTemplate", rect((0, 0.5), (90, 90), (50, 0)), [
             image([0.35, 0.3, 0.55, 1], raycast=False)],
-            [obj("Label", rect((0.5, 0), (130, 30), (0, 16)), [text("", 20)])], active=False),
-        obj("Received", rect((1, 1), (130, 34), (-72, -26)), [image(GREEN, raycast=False)],
+            [obj("Label", rect((0.5, 0), (130, 30), (0, 14)), [text("", 18)])], active=False),
+        obj("Received", rect((1, 0), (110, 30), (-62, 22)), [image(GREEN, raycast=False)],
             [label("ĐÃ NHẬN", 18)], active=False),
         obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
     ], active=False)
     panel_path = "@UI/RewardPanel/Box"
-    reward_panel = obj("RewardPanel", full(), [image(DIM)], [
-        obj("Box", rect((0.5, 0.5), (520, 340)), [
-            image(PANEL),
-            {"type": "WeekEventItem", "itemType": 1, "gNext": f"{panel_path}/Connector",
-             "tRewardHolder": f"{panel_path}/Icons",
-             "gRewardItemTemplate": f"{panel_path}/IconTemplate"}], [
+    # The item sits on the panel's root: showing it shows the dimmer and the box together.
+    reward_panel = obj("RewardPanel", full(), [
+        image(DIM),
+        {"type": "WeekEventItem", "itemType": 1, "gNext": f"{panel_path}/Connector",
+         "tRewardHolder": f"{panel_path}/Icons",
+         "gRewardItemTemplate": f"{panel_path}/IconTemplate"}], [
+        obj("Box", rect((0.5, 0.5), (520, 340)), [image(PANEL)], [
             obj("Title", rect((0.5, 1), (480, 60), (0, -50)), [text("NHẬN THƯỞNG!", 44, GOLD)]),
             obj("Icons", rect((0.5, 0.5), (400, 120), (0, -20)), None, []),
             obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
@@ -317,18 +343,18 @@ def event_scene():
     screen = {"type": "EventController", "tListHolder": "@UI/List/Viewport/Content",
               "gWeekItem": "@Templates/WeekItem", "gRewardItem": "@Templates/RewardItem",
               "txtName": "@UI/Title#Text", "btnNext": "@UI/Play#Button",
-              "btnQuit": "@UI/Quit#Button", "gRewardReceive": f"{panel_path}#WeekEventItem",
+              "btnQuit": "@UI/Quit#Button", "gRewardReceive": "@UI/RewardPanel#WeekEventItem",
               "scrollbar": "@UI/List#ScrollRect"}
     children = [
         background([0.06, 0.1, 0.24, 1]),
-        obj("Moon", rect((0.85, 0.93), (120, 120)), [image([1, 0.92, 0.6, 0.9], raycast=False)]),
+        obj("Moon", rect((0.9, 0.975), (70, 70)), [image([1, 0.92, 0.6, 0.9], raycast=False)]),
         obj("Title", rect((0.5, 0.91), (560, 90)), [text("", 50, GOLD)]),
-        obj("List", rect((0.5, 0.5), (540, 760), (0, 20)), [
+        obj("List", rect((0.5, 0.5), (540, 780), (0, 20)), [
             image([0, 0, 0, 0.25]),
             {"type": "ScrollRect", "content": "@UI/List/Viewport/Content",
              "viewport": "@UI/List/Viewport", "horizontal": False}], [
             obj("Viewport", full(), None, [
-                obj("Content", rect((0.5, 1), (540, 760), pivot=(0.5, 1)))])]),
+                obj("Content", rect((0.5, 1), (540, 780), pivot=(0.5, 1)))])]),
         button("Play", rect((0.5, 0.08), (300, 100), (90, 0)), "CHƠI", [], PINK, 46),
         button("Quit", rect((0.5, 0.08), (160, 100), (-170, 0)), "THOÁT", [], GREY, 32),
         reward_panel,

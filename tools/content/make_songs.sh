@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the demo charts and song audio for every built-in song of the catalogue (week-pack
-# songs are made by the build, tools/content/make_pack.sh):
+# Makes the demo charts and song audio for every built-in song of the catalogue and of the event
+# catalogues (content/resources/events/*.json; week-pack songs are made by the build,
+# tools/content/make_pack.sh):
 #   content/resources/Level/<name>-easy.json, <name>.json, <name>-hard.json
 #   content/MusicData/<name>_Inst.mp3 + <name>_Voices.mp3 (songs with vocals) or <name>.mp3
 # <name> is the song's file id, or its id when it has none. Each song gets its own tempo and
@@ -8,6 +9,7 @@
 #
 # usage: tools/content/make_songs.sh [BUILD_DIR]   (default: build/release)
 set -euo pipefail
+shopt -s nullglob
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$root/build/release}"
@@ -41,10 +43,13 @@ trap 'rm -rf "$scratch"' EXIT
 tempos=(100 120 128 110 140 96 132 116 150 104 124 136 144)
 
 index=0
-# One line per song: name, vocals flag, title, singer.
+# One line per song: name, vocals flag, title, singer. The event catalogues' songs come after
+# the main catalogue's, so adding an event leaves the tempos and seeds of the others as they were;
+# a song listed twice is made once.
 jq -r '.listSong[] | select(.isIncludeInBuild != false) | [ (if (.fileId // "") == "" then .id else .fileId end),
                        (if .hasVocal == false then "0" else "1" end),
-                       (.songName // .id), (.singer // "") ] | @tsv' "$catalogue" |
+                       (.songName // .id), (.singer // "") ] | @tsv' \
+  "$catalogue" "$root"/content/resources/events/*.json | awk -F'\t' '!seen[$1]++' |
 while IFS=$'\t' read -r name vocal title singer; do
   bpm="${tempos[$((index % ${#tempos[@]}))]}"
   seed=$((index + 11))

@@ -3,8 +3,11 @@
 // Everything it writes is original and procedural (shapes and a block font drawn in code):
 //   content/resources/chars/default-player|default-gf|default-op(.json and folders)
 //   content/resources/notes/default-note(.json and folder)
+//   the further characters and note skins of the selection screens (SelectableContent.cpp)
+//   and icons/<id> for every character and note skin (its picture on those screens).
 //   content/resources/maps/default-map/ (shared stage art) and maps/<id>.json for "default-map"
-//   and for every catalogue song that is built in (isIncludeInBuild not false).
+//   and for every catalogue song that is built in (isIncludeInBuild not false) and every song
+//   of an event catalogue (events/*.json).
 //   content/resources/tutorial-*.json, story/ (tutorial markers, dialogue portraits) and
 //   letters/ (letter-game tiles); the dialogue texts (maps/*Dialogue.txt) are written by hand.
 // The output is checked in; run it again after changing the art or the catalogue:
@@ -13,6 +16,7 @@
 // With --pack WEEKID --out DIR it writes only the stage templates of that week pack's songs
 // (maps/<id>.json under DIR, each naming its song's tracks under "MusicData/"); the build
 // makes the week packs this way.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "tools/stagegen/CharacterContent.h"
 #include "tools/stagegen/NoteContent.h"
+#include "tools/stagegen/SelectableContent.h"
 #include "tools/stagegen/StageContent.h"
 #include "tools/stagegen/StoryContent.h"
 
@@ -83,13 +88,21 @@ bool plainId(const std::string& id) {
 // Seconds into the song; the first story week's last song runs well past it.
 constexpr double kLetterGameMusicTime = 20.0;
 
-bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
-                std::vector<stagegen::StageFile>& out) {
-  std::ifstream in(catalogue, std::ios::binary);
+// A catalogue's document, or a discarded one when the file cannot be read or has no song list.
+nlohmann::json readCatalogue(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!in || doc.is_discarded() || !doc.contains("listSong") || !doc["listSong"].is_array()) {
+  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!in || doc.is_discarded() || !doc.contains("listSong") || !doc["listSong"].is_array())
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  return doc;
+}
+
+bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
+                std::vector<stagegen::StageFile>& out) {
+  const auto doc = readCatalogue(catalogue);
+  if (doc.is_discarded()) {
     engine::logError("stagegen: cannot read the catalogue {}", catalogue.string());
     return false;
   }
@@ -136,6 +149,41 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
   return true;
 }
 
+// Event nights are lit warmer than any story week.
+constexpr Rgba kEventTint{255, 200, 160, 255};
+
+// The songs of every event catalogue ("events/<id>.json") get a built-in stage too; a song the
+// main catalogue already has keeps the stage made for it there.
+bool readEventStages(const std::filesystem::path& events, std::vector<stagegen::StageFile>& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(events, ec)) return true;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(events, ec))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());  // the same output whatever the folder's order
+  bool ok = true;
+  for (const auto& file : files) {
+    const auto doc = readCatalogue(file);
+    if (doc.is_discarded()) {
+      engine::logError("stagegen: cannot read the event catalogue {}", file.string());
+      ok = false;
+      continue;
+    }
+    for (const auto& song : doc["listSong"]) {
+      if (!song.is_object() || !song.contains("id") || !song["id"].is_string()) continue;
+      const std::string id = song["id"];
+      if (!plainId(id)) {
+        engine::logWarning("stagegen: skipped event song id '{}'", id);
+        continue;
+      }
+      const bool known = std::any_of(out.begin(), out.end(),
+                                     [&](const stagegen::StageFile& s) { return s.id == id; });
+      if (!known) out.push_back({id, kEventTint, "", ""});
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +210,7 @@ int main(int argc, char** argv) {
   }
   std::vector<stagegen::StageFile> stages;
   if (!readStages(resources / "SongData.json", pack, stages)) return 1;
+  if (pack.empty() && !readEventStages(resources / "events", stages)) return 1;
 
   const stagegen::StageCast cast = defaultCast();
   if (!pack.empty()) {
@@ -177,7 +226,8 @@ int main(int argc, char** argv) {
   stagegen::writeCharacter(out, cast.player, true);
   stagegen::writeCharacter(out, cast.girlfriend, false);
   stagegen::writeCharacter(out, cast.opponent, false);
-  stagegen::writeNoteSkin(out, "default-note");
+  stagegen::writeNoteSkin(out, "default-note", stagegen::defaultNoteStyle());
+  stagegen::writeSelectableContent(out);
   stagegen::writeStages(out, cast, stages);
   stagegen::writeStoryContent(out);
   if (!out.ok()) return 1;

@@ -27,6 +27,7 @@ void LocalAssetDeliverySettings::readFile(const std::filesystem::path& file) {
   }
   if (auto it = doc.find("baseUrl"); it != doc.end() && it->is_string()) baseUrl = *it;
   if (auto it = doc.find("mobileData"); it != doc.end() && it->is_boolean()) mobileData = *it;
+  if (auto it = doc.find("caFile"); it != doc.end() && it->is_string()) caFile = *it;
   if (auto it = doc.find("packs"); it != doc.end() && it->is_object()) {
     for (const auto& [name, url] : it->items())
       if (url.is_string()) urls[name] = url.get<std::string>();
@@ -34,7 +35,18 @@ void LocalAssetDeliverySettings::readFile(const std::filesystem::path& file) {
 }
 
 LocalAssetDelivery::LocalAssetDelivery(LocalAssetDeliverySettings settings)
-    : settings_(std::move(settings)) {}
+    : settings_(std::move(settings)) {
+  PackDownloadOptions options;
+  options.caFile = settings_.caFile;
+  options.stallSeconds = settings_.downloadStallSeconds;
+  downloader_ = [options](const std::string& url, const std::filesystem::path& target,
+                          AssetPackRequest& request, std::uint64_t maxBytes,
+                          const std::stop_token& stop) {
+    PackDownloadOptions capped = options;
+    capped.maxBytes = maxBytes;
+    return downloadPackOverWeb(url, target, request, capped, stop);
+  };
+}
 
 LocalAssetDelivery::~LocalAssetDelivery() {
   for (auto& worker : workers_) worker.request_stop();
@@ -65,24 +77,38 @@ void LocalAssetDelivery::run(const std::shared_ptr<AssetPackRequest>& request,
                              std::stop_token stop) {
   const std::string& name = request->name();
   const std::string url = urlOf(name);
-  std::vector<std::filesystem::path> roots = settings_.packRoots;
-  // A pack that has an address comes from there; a copy downloaded before is kept and used.
-  if (!url.empty()) roots.clear();
-  if (!settings_.downloadFolder.empty()) roots.push_back(settings_.downloadFolder);
-  std::error_code error;
-  for (const auto& root : roots) {
+  auto find = [&name](const std::filesystem::path& root) -> std::optional<AssetPackLocation> {
+    std::error_code error;
+    if (root.empty()) return std::nullopt;
     const auto archive = root / (name + ".zip");
     if (std::filesystem::is_regular_file(archive, error))
-      return deliver(*request, {name, archive, true}, stop);
+      return AssetPackLocation{name, archive, true};
     const auto folder = root / name;
-    if (std::filesystem::is_directory(folder, error))
-      return deliver(*request, {name, folder, false}, stop);
+    if (std::filesystem::is_directory(folder, error)) return AssetPackLocation{name, folder, false};
+    return std::nullopt;
+  };
+  std::optional<AssetPackLocation> beside;
+  for (const auto& root : settings_.packRoots)
+    if ((beside = find(root))) break;
+  // A pack that has an address comes from there; a copy downloaded before is kept and used.
+  const auto downloaded = find(settings_.downloadFolder);
+  if (url.empty() || downloaded) {
+    const auto& pack = url.empty() && beside ? beside : downloaded;
+    if (!pack) {
+      request->fail(AssetPackError::PackUnavailable, "no pack of that name");
+      return;
+    }
+    return deliver(*request, *pack, stop);
   }
-  if (url.empty()) {
-    request->fail(AssetPackError::PackUnavailable, "no pack of that name");
-    return;
+  auto failed = download(*request, url, stop);
+  if (!failed) return;
+  if (beside && failed->error != AssetPackError::Declined && !request->cancelRequested() &&
+      !stop.stop_requested()) {
+    logWarning("Pack {}: the download failed ({}: {}); the copy beside the game is used", name,
+               toString(failed->error), failed->detail);
+    return deliver(*request, *beside, stop);
   }
-  download(*request, url, stop);
+  request->fail(failed->error, failed->detail);
 }
 
 bool LocalAssetDelivery::waitForCellular(AssetPackRequest& request, const std::stop_token& stop) {
@@ -100,53 +126,51 @@ bool LocalAssetDelivery::waitForCellular(AssetPackRequest& request, const std::s
   return cellularAccepted_ && !request.cancelRequested() && !stop.stop_requested();
 }
 
-void LocalAssetDelivery::download(AssetPackRequest& request, const std::string& url,
-                                  const std::stop_token& stop) {
-  if (!isWebAddress(url)) {
-    request.fail(AssetPackError::NetworkError, "not an http(s) address: " + url);
-    return;
-  }
-  if (!downloader_) {
-    request.fail(AssetPackError::NetworkError, "this build has no web requests");
-    return;
-  }
-  if (!waitForCellular(request, stop)) {
-    request.fail(AssetPackError::Declined, "the download over mobile data was declined");
-    return;
-  }
+std::optional<PackDownloadResult> LocalAssetDelivery::download(AssetPackRequest& request,
+                                                               const std::string& url,
+                                                               const std::stop_token& stop) {
+  if (!isWebAddress(url))
+    return PackDownloadResult{AssetPackError::NetworkError, "not an http(s) address"};
+  if (!downloader_)
+    return PackDownloadResult{AssetPackError::NetworkError, "this build has no web requests"};
+  if (!waitForCellular(request, stop))
+    return PackDownloadResult{AssetPackError::Declined,
+                              "the download over mobile data was declined"};
   std::error_code error;
   std::filesystem::create_directories(settings_.downloadFolder, error);
   const auto space = std::filesystem::space(settings_.downloadFolder, error);
   // Room for the largest pack allowed and its unpacked check, or the player's disk fills up.
-  if (!error && space.available < settings_.maxDownloadBytes / 4) {
-    request.fail(
+  if (!error && space.available < settings_.maxDownloadBytes / 4)
+    return PackDownloadResult{
         AssetPackError::InsufficientStorage,
-        std::to_string(space.available) + " bytes free in " + settings_.downloadFolder.string());
-    return;
+        std::to_string(space.available) + " bytes free in " + settings_.downloadFolder.string()};
+  unsigned sequence = 0;
+  {
+    std::lock_guard lock(mutex_);
+    sequence = ++downloads_;
   }
   const auto target = settings_.downloadFolder / (request.name() + ".zip");
-  const auto partial = settings_.downloadFolder / (request.name() + ".zip.part");
+  // One partial file per download: two loads of one pack may overlap.
+  const auto partial =
+      settings_.downloadFolder / (request.name() + ".zip." + std::to_string(sequence) + ".part");
   request.report(AssetPackStatus::Downloading, 0.0f);
-  const PackDownloadResult result = downloader_(url, partial, request, settings_.maxDownloadBytes);
+  PackDownloadResult result = downloader_(url, partial, request, settings_.maxDownloadBytes, stop);
+  if (result.error == AssetPackError::None) {
+    // Checked before it takes the place of the pack: a bad download never becomes "the" copy.
+    if (auto bad = checkZipPack(partial, settings_.limits, {},
+                                [&] { return stop.stop_requested() || request.cancelRequested(); }))
+      result = {AssetPackError::CorruptPack, *bad};
+  }
+  if (result.error == AssetPackError::None) {
+    std::filesystem::rename(partial, target, error);
+    if (error) result = {AssetPackError::InsufficientStorage, "cannot keep the download"};
+  }
   if (result.error != AssetPackError::None) {
     std::filesystem::remove(partial, error);
-    request.fail(result.error, result.detail);
-    return;
-  }
-  // Checked before it takes the place of the pack: a bad download never becomes "the" copy.
-  if (auto bad = checkZipPack(partial, settings_.limits, {},
-                              [&] { return stop.stop_requested() || request.cancelRequested(); })) {
-    std::filesystem::remove(partial, error);
-    request.fail(AssetPackError::CorruptPack, *bad);
-    return;
-  }
-  std::filesystem::rename(partial, target, error);
-  if (error) {
-    std::filesystem::remove(partial, error);
-    request.fail(AssetPackError::InsufficientStorage, "cannot keep the download");
-    return;
+    return result;
   }
   request.succeed({request.name(), target, true});
+  return std::nullopt;
 }
 
 void LocalAssetDelivery::deliver(AssetPackRequest& request, AssetPackLocation location,

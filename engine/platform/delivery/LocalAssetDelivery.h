@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/assets/ZipSource.h"
 #include "engine/platform/delivery/AssetDelivery.h"
+#include "engine/platform/delivery/WebPackDownload.h"
 
 namespace engine {
 
@@ -28,27 +30,28 @@ struct LocalAssetDeliverySettings {
   bool mobileData = false;
   ZipLimits limits;
   std::uint64_t maxDownloadBytes = 512ull << 20;
+  // A PEM file trusted for the pack server instead of the system's certificates.
+  std::string caFile;
+  double downloadStallSeconds = 20;
 
-  // Reads "asset_packs.json" ({"baseUrl": ..., "packs": {name: url}, "mobileData": bool});
-  // a missing file keeps the defaults, a malformed one is logged and ignored.
+  // Reads "asset_packs.json" ({"baseUrl": ..., "packs": {name: url}, "mobileData": bool,
+  // "caFile": path}); a missing file keeps the defaults, a malformed one is logged and ignored.
   static constexpr const char* kFileName = "asset_packs.json";
   void readFile(const std::filesystem::path& file);
 };
 
 // Downloads `url` into `target` for a request: reports progress on it, stops when it is
-// cancelled, and answers nothing on success or the error and its detail.
-struct PackDownloadResult {
-  AssetPackError error = AssetPackError::None;
-  std::string detail;
-};
-using PackDownloader =
-    std::function<PackDownloadResult(const std::string& url, const std::filesystem::path& target,
-                                     AssetPackRequest& request, std::uint64_t maxBytes)>;
+// cancelled or `stop` is asked, and answers nothing on success or the error and its detail.
+using PackDownloader = std::function<PackDownloadResult(
+    const std::string& url, const std::filesystem::path& target, AssetPackRequest& request,
+    std::uint64_t maxBytes, const std::stop_token& stop)>;
 
 // The delivery service on this machine: packs are zips or folders under the pack roots, or
-// downloads from an http(s) address. Every pack is checked on a worker thread before it is
-// handed out (a zip is read through once under its caps), which is the request's progress;
-// a download reports its own progress first.
+// downloads from an http(s) address (the engine's web transport unless another downloader is
+// set). Every pack is checked on a worker thread before it is handed out (a zip is read
+// through once under its caps), which is the request's progress; a download reports its own
+// progress first and is kept in the download folder only once it reads as a sound zip. When a
+// download fails and the pack is also beside the game, that copy is used.
 class LocalAssetDelivery : public AssetDelivery {
  public:
   explicit LocalAssetDelivery(LocalAssetDeliverySettings settings);
@@ -68,7 +71,9 @@ class LocalAssetDelivery : public AssetDelivery {
   void run(const std::shared_ptr<AssetPackRequest>& request, std::stop_token stop);
   std::string urlOf(const std::string& name) const;
   bool waitForCellular(AssetPackRequest& request, const std::stop_token& stop);
-  void download(AssetPackRequest& request, const std::string& url, const std::stop_token& stop);
+  // The error of a failed download, or none once the pack is delivered.
+  std::optional<PackDownloadResult> download(AssetPackRequest& request, const std::string& url,
+                                             const std::stop_token& stop);
   void deliver(AssetPackRequest& request, AssetPackLocation location, const std::stop_token& stop);
 
   LocalAssetDeliverySettings settings_;
@@ -77,6 +82,7 @@ class LocalAssetDelivery : public AssetDelivery {
   std::mutex mutex_;
   std::condition_variable_any changed_;
   bool cellularAccepted_ = false;
+  unsigned downloads_ = 0;                  // names each download's partial file; under mutex_
   std::vector<AssetPackRequest*> waiting_;  // for Wi-Fi; under mutex_
   std::vector<std::jthread> workers_;       // last: they stop and join before the rest goes
 };

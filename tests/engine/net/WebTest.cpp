@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "engine/net/FakeWebTransport.h"
 #include "engine/net/Web.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/StepUntil.h"
 
 using namespace engine;
@@ -224,6 +227,40 @@ TEST_F(WebLoopback, FaultsEndAsTheirOwnErrorsWithoutTheAddress) {
     EXPECT_FALSE(answer.errorText.empty());
     EXPECT_EQ(answer.errorText.find("127.0.0.1"), std::string::npos) << answer.errorText;
     EXPECT_EQ(answer.errorText.find("k3y"), std::string::npos) << answer.errorText;
+  }
+}
+
+TEST_F(WebLoopback, AnAnswerSavedToAFileGoesThereAndItsFaultsAreTheirOwn) {
+  testsupport::TestFolder folder;
+  const auto file = folder.path() / "answer.bin";
+  WebRequest saved = get(server.url("/big"));
+  saved.saveToFile = file.string();
+  const WebResponse answer = fetch(saved);
+  ASSERT_TRUE(answer.ok()) << answer.errorText;
+  EXPECT_TRUE(answer.body.empty()) << "the bytes went to the file";
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, std::string(300000, 'x'));
+
+  WebRequest chunked = get(server.url("/chunked"));
+  chunked.saveToFile = file.string();
+  chunked.maxBodyBytes = 100000;
+  WebRequest nowhere = get(server.url("/big"));
+  nowhere.saveToFile = (folder.path() / "missing" / "answer.bin").string();
+  WebRequest stalled = get(server.url("/slow"));
+  stalled.timeoutSeconds = 0;
+  stalled.stallSeconds = 1;
+  struct Case {
+    const char* name;
+    WebRequest request;
+    WebError error;
+  } cases[] = {{"past the cap", chunked, WebError::TooLarge},
+               {"unwritable", nowhere, WebError::Storage},
+               {"stalled", stalled, WebError::Timeout}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WebResponse failed = fetch(c.request);
+    EXPECT_EQ(failed.error, c.error) << toString(failed.error) << ": " << failed.errorText;
   }
 }
 

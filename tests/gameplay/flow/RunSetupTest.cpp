@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/RunSetup.h"
 #include "engine/core/Log.h"
+#include "src/gameplay/flow/SongPlayable.h"
 #include "tests/gameplay/flow/FlowTestWorld.h"
 
 namespace game {
@@ -49,33 +50,45 @@ TEST_P(RunSetupTest, StartsTheRunThePlaySceneWillPlay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, RunSetupTest,
-                         ::testing::Values(RunCase{"PlaySceneAlone",
-                                                   {"--scene", "Game"},
-                                                   GameMode::StoryMode,
-                                                   DifficultMode::normal,
-                                                   "tutorial",
-                                                   ""},
-                                           RunCase{"FreePlaySong",
-                                                   {"--mode", "free", "--song", "pho-dem",
-                                                    "--difficulty", "hard"},
-                                                   GameMode::FreePlay,
-                                                   DifficultMode::hard,
-                                                   "pho-dem",
-                                                   ""},
-                                           RunCase{"StorySongOfLaterWeek",
-                                                   {"--mode", "story", "--song", "mua-ngau-hung"},
-                                                   GameMode::StoryMode,
-                                                   DifficultMode::normal,
-                                                   "mua-ngau-hung",
-                                                   ""},
-                                           RunCase{"StorySongsWeekFirst",
-                                                   {"--song", "pho-dem", "--difficulty", "easy"},
-                                                   GameMode::StoryMode,
-                                                   DifficultMode::easy,
-                                                   "pho-dem",
-                                                   ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, RunSetupTest,
+    ::testing::Values(RunCase{"PlaySceneAlone",
+                              {"--scene", "Game"},
+                              GameMode::StoryMode,
+                              DifficultMode::normal,
+                              "tutorial",
+                              ""},
+                      RunCase{"FreePlaySong",
+                              {"--mode", "free", "--song", "pho-dem", "--difficulty", "hard"},
+                              GameMode::FreePlay,
+                              DifficultMode::hard,
+                              "pho-dem",
+                              ""},
+                      RunCase{"StorySongOfLaterWeek",
+                              {"--mode", "story", "--song", "mua-ngau-hung"},
+                              GameMode::StoryMode,
+                              DifficultMode::normal,
+                              "mua-ngau-hung",
+                              ""},
+                      RunCase{"StorySongsWeekFirst",
+                              {"--song", "pho-dem", "--difficulty", "easy"},
+                              GameMode::StoryMode,
+                              DifficultMode::easy,
+                              "pho-dem",
+                              ""},
+                      RunCase{"EventFirstSong",
+                              {"--mode", "event"},
+                              GameMode::EventMode,
+                              DifficultMode::normal,
+                              "den-long",
+                              ""},
+                      RunCase{"EventSongOfLaterWeek",
+                              {"--mode", "event", "--song", "mua-lan", "--difficulty", "hard"},
+                              GameMode::EventMode,
+                              DifficultMode::hard,
+                              "mua-lan",
+                              ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunOptions, RefuseValuesOutsideTheirListsAndUnknownOptions) {
   for (const std::vector<std::string>& args :
@@ -106,7 +119,6 @@ TEST(RunOptions, RefuseARunThatCannotBePlayedHere) {
   };
   for (const Case& c : {
            Case{{"--mode", "free", "--song", "no-such-song"}, "valid ids: tutorial nang-som"},
-           Case{{"--mode", "event"}, "'den-long' cannot be played here: it has no stage"},
            Case{{"--mode", "event", "--event", "NoSuchEvent"}, "'NoSuchEvent' cannot be loaded"},
        }) {
     FlowWorld flow;
@@ -115,6 +127,26 @@ TEST(RunOptions, RefuseARunThatCannotBePlayedHere) {
     ASSERT_TRUE(app::parseOptions(c.args, options, error)) << error;
     EXPECT_FALSE(app::startRun(flow.world(), options, error)) << c.args.back();
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+// Where a song is chosen, the reason it cannot be played: a built-in song needs its stage; a
+// week pack's song brings its own.
+TEST(RunOptions, ASongWithoutItsStageCannotBePlayed) {
+  struct Case {
+    const char* id;
+    bool builtIn;
+    const char* reason;
+  };
+  FlowWorld flow;
+  for (const Case& c : {Case{"nang-som", true, ""}, Case{"den-long", true, ""},
+                        Case{"no-such-stage", true, "it has no stage (maps/no-such-stage)"},
+                        Case{"no-such-stage", false, ""},
+                        Case{"../nang-som", true, "its id is not a plain name"}}) {
+    Song song;
+    song.id = c.id;
+    song.isIncludeInBuild = c.builtIn;
+    EXPECT_EQ(WhyNotPlayable(flow.world(), song), c.reason) << c.id;
   }
 }
 

@@ -1,10 +1,11 @@
 // The local game backend for trying the client by hand:
 //   backend --content tools/backend/sample --game-data ~/.local/share/rhythm [--port N]
-//           [--static-port N] [--fault none|slow|500|garbage|silent|huge] [--slow SECONDS]
-//           [--preview] [--force-update]
+//           [--static-port N] [--fault none|slow|500|garbage|silent|huge|truncated]
+//           [--slow SECONDS] [--preview] [--force-update] [--packs DIR]
 // It listens on 127.0.0.1 only, writes the game's "backend_settings.json" (and the certificate
-// the game trusts) into the game's data folder, and runs until Ctrl-C. While it runs,
-// GET http://127.0.0.1:<static port>/control/fault/<name> switches the fault and
+// the game trusts) into the game's data folder, and runs until Ctrl-C. With --packs it serves
+// the week packs of DIR too and points the game's pack loads at them ("asset_packs.json"). While it
+// runs, GET http://127.0.0.1:<static port>/control/fault/<name> switches the fault and
 // /control/force-update/on|off the forced-update entry.
 #include <csignal>
 #include <cstdio>
@@ -23,9 +24,9 @@ void onSignal(int) { stopRequested = 1; }
 int usage() {
   std::fprintf(stderr,
                "usage: backend --content DIR [--game-data DIR] [--port N] [--static-port N]\n"
-               "               [--fault none|slow|500|garbage|silent|huge] [--slow SECONDS]"
-               " [--preview]\n"
-               "               [--force-update]\n");
+               "               [--fault none|slow|500|garbage|silent|huge|truncated]"
+               " [--slow SECONDS]\n"
+               "               [--preview] [--force-update] [--packs DIR]\n");
   return 2;
 }
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
       return usage();
     } else if (arg == "--content") {
       options.contentDir = argv[++i];
+    } else if (arg == "--packs") {
+      options.packDir = argv[++i];
     } else if (arg == "--game-data") {
       gameData = argv[++i];
     } else if (arg == "--port") {
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
   std::printf("backend: callback https://%s.%s.localhost:%d/callback/...\n", options.apiKey.c_str(),
               preview ? "PREVIEW" : "LIVE", server.port());
   std::printf("backend: static host %s\n", server.staticBase().c_str());
+  if (!options.packDir.empty())
+    std::printf("backend: week packs at %s/<name>.zip\n", server.packBase().c_str());
   std::printf("backend: fault %s; switch with GET http://127.0.0.1:%d/control/fault/<name>\n",
               std::string(backend::faultName(fault)).c_str(), server.staticPort());
   if (!gameData.empty()) {
@@ -80,7 +85,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "backend: cannot write the game's settings into %s\n", gameData.c_str());
       return 1;
     }
-    std::printf("backend: wrote %s/backend_settings.json\n", gameData.c_str());
+    std::printf("backend: wrote %s/backend_settings.json%s\n", gameData.c_str(),
+                options.packDir.empty() ? "" : " and asset_packs.json");
   }
   std::fflush(stdout);
   std::signal(SIGINT, onSignal);

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -16,7 +17,7 @@ namespace backend {
 
 namespace {
 
-constexpr const char* kFaults[] = {"none", "slow", "500", "garbage", "silent", "huge"};
+constexpr const char* kFaults[] = {"none", "slow", "500", "garbage", "silent", "huge", "truncated"};
 constexpr size_t kHugeBytes = 50u << 20;
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
@@ -78,6 +79,7 @@ struct LocalBackend::Routes {
   bool misbehave(httplib::Response& res) const {
     switch (self.fault_.load()) {
       case Fault::None:
+      case Fault::Truncated:  // applied to the answer once it is made
         return false;
       case Fault::Slow: {
         const auto until = std::chrono::steady_clock::now() +
@@ -112,6 +114,49 @@ struct LocalBackend::Routes {
         return true;
     }
     return false;
+  }
+
+  // Under the truncated fault, sends half of the answer made while announcing all of it.
+  void cutShort(httplib::Response& res) const {
+    if (self.fault_ != Fault::Truncated) return;
+    auto body = std::make_shared<std::string>(std::move(res.body));
+    const std::string type = res.get_header_value("Content-Type");
+    res.body.clear();
+    res.set_content_provider(body->size(), type,
+                             [body](size_t offset, size_t, httplib::DataSink& sink) {
+                               if (offset >= body->size() / 2) return false;  // drops the link
+                               sink.write(body->data() + offset, body->size() / 2 - offset);
+                               return true;
+                             });
+  }
+
+  // A week pack; a slow pack trickles out in pieces over `slowSeconds`, so progress shows.
+  void pack(const httplib::Request& req, httplib::Response& res) const {
+    self.record({req.method, req.get_header_value("Host"), req.path, "", "", ""});
+    const Fault fault = self.fault_;
+    if (fault != Fault::Slow && misbehave(res)) return;
+    const std::string name = req.matches[1];
+    auto bytes = readFile(self.options_.packDir / (name + ".zip"));
+    if (!bytes) {
+      res.status = 404;
+      return;
+    }
+    if (fault == Fault::Slow) {
+      auto body = std::make_shared<std::string>(std::move(*bytes));
+      const size_t piece = std::max<size_t>(1, body->size() / 50);
+      const auto pause = std::chrono::duration<double>(self.options_.slowSeconds / 50);
+      res.set_content_provider(
+          body->size(), "application/zip",
+          [this, body, piece, pause](size_t offset, size_t, httplib::DataSink& sink) {
+            if (!self.running_) return false;
+            std::this_thread::sleep_for(pause);
+            sink.write(body->data() + offset, std::min(piece, body->size() - offset));
+            return true;
+          });
+      return;
+    }
+    res.set_content(std::move(*bytes), "application/zip");
+    cutShort(res);
   }
 
   void callback(const httplib::Request& req, httplib::Response& res) const {
@@ -189,6 +234,10 @@ LocalBackend::LocalBackend(BackendOptions options) : options_(std::move(options)
 
 LocalBackend::~LocalBackend() { stop(); }
 
+std::string LocalBackend::packBase() const {
+  return "https://127.0.0.1:" + std::to_string(port_) + "/packs";
+}
+
 std::string LocalBackend::staticBase() const {
   return "http://127.0.0.1:" + std::to_string(staticPort_) + "/static";
 }
@@ -213,9 +262,15 @@ bool LocalBackend::start() {
   callback_->Post(R"(/callback/([^/]*)/([^/]*)/([^/]*))",
                   [routes](const httplib::Request& req, httplib::Response& res) {
                     routes->callback(req, res);
+                    routes->cutShort(res);
                   });
+  if (!options_.packDir.empty())
+    callback_->Get(
+        R"(/packs/([A-Za-z0-9_-]{1,64})\.zip)",
+        [routes](const httplib::Request& req, httplib::Response& res) { routes->pack(req, res); });
   static_->Get(R"(/static/(.+))", [routes](const httplib::Request& req, httplib::Response& res) {
     routes->staticFile(req, res);
+    routes->cutShort(res);
   });
   static_->Get(R"(/control/fault/(\w+))", [this](const httplib::Request& req,
                                                  httplib::Response& res) {
@@ -277,7 +332,16 @@ bool LocalBackend::writeGameSettings(const std::filesystem::path& dataDir, bool 
   settings["caFile"] = caFile.string();
   std::ofstream out(dataDir / "backend_settings.json", std::ios::binary);
   out << settings.dump(2) << "\n";
-  return static_cast<bool>(pem) && static_cast<bool>(out);
+  bool packsWritten = true;
+  if (!options_.packDir.empty()) {
+    nlohmann::ordered_json packs;
+    packs["baseUrl"] = packBase();
+    packs["caFile"] = caFile.string();
+    std::ofstream packFile(dataDir / "asset_packs.json", std::ios::binary);
+    packFile << packs.dump(2) << "\n";
+    packsWritten = static_cast<bool>(packFile);
+  }
+  return static_cast<bool>(pem) && static_cast<bool>(out) && packsWritten;
 }
 
 void LocalBackend::record(SeenRequest seen) {

@@ -20,11 +20,12 @@ namespace backend {
 // How the backend misbehaves, for the client's failure paths.
 enum class Fault {
   None,
-  Slow,      // answers after `slowSeconds`
-  Error500,  // status 500 with an HTML page
-  Garbage,   // status 200 with bytes that are no JSON and no picture
-  Silent,    // never answers; the connection stays open until the client gives up
-  Huge,      // status 200 with a 50 MB body, streamed
+  Slow,       // answers after `slowSeconds`
+  Error500,   // status 500 with an HTML page
+  Garbage,    // status 200 with bytes that are no JSON and no picture
+  Silent,     // never answers; the connection stays open until the client gives up
+  Huge,       // status 200 with a 50 MB body, streamed
+  Truncated,  // the answer's length announced in full, half of it sent, the connection closed
 };
 std::optional<Fault> faultFromName(std::string_view name);
 std::string_view faultName(Fault fault);
@@ -33,12 +34,14 @@ struct BackendOptions {
   // banners.json, catalogue.json, charts/<song id>.json, static/<file>. Served JSON may hold
   // "{static}", replaced by the static host's base address.
   std::filesystem::path contentDir;
+  // Week packs "<name>.zip" served over https; none: no pack route.
+  std::filesystem::path packDir;
   std::string apiKey = "lOcAlKey0001";
   std::string credential = "lc";
   std::string credentialSecret = "0123456789abcdef0123456789ABCDEF";
-  int port = 0;        // https callback route; 0: a free port
-  int staticPort = 0;  // http static host; 0: a free port
-  double slowSeconds = 2;
+  int port = 0;            // https callback route; 0: a free port
+  int staticPort = 0;      // http static host; 0: a free port
+  double slowSeconds = 2;  // a slow pack trickles out over this time instead
 };
 
 // One request as the backend saw it.
@@ -59,6 +62,7 @@ struct SeenRequest {
 //     anything else                  -> "No have function"
 //   GET  http://127.0.0.1:<static port>/static/<file> -> static/<file> ("ads_master.json" falls
 //     back to banners.json); /static/gen/<rrggbb>.png is a made-up picture of that colour.
+//   GET  https://127.0.0.1:<port>/packs/<name>.zip -> packDir/<name>.zip
 //   GET  http://127.0.0.1:<static port>/control/fault/<name> switches the fault, and
 //   /control/force-update/on|off adds force_update.json's entries to the banner answers.
 // The https side uses a certificate made at start, handed to the game as its trusted file.
@@ -81,9 +85,12 @@ class LocalBackend {
   int port() const { return port_; }
   int staticPort() const { return staticPort_; }
   std::string staticBase() const;
+  // "https://127.0.0.1:<port>/packs", where the game finds the packs.
+  std::string packBase() const;
   const std::string& certificatePem() const { return certificatePem_; }
 
-  // Writes the game's "backend_settings.json" and the certificate it trusts into `dataDir`.
+  // Writes the game's "backend_settings.json" and the certificate it trusts into `dataDir`,
+  // and with a pack folder "asset_packs.json", which sends the game's pack loads here.
   bool writeGameSettings(const std::filesystem::path& dataDir, bool preview = false) const;
 
   std::vector<SeenRequest> requests() const;
