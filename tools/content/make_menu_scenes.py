@@ -353,7 +353,7 @@ def event_scene():
             image([0, 0, 0, 0.25]),
             {"type": "ScrollRect", "content": "@UI/List/Viewport/Content",
              "viewport": "@UI/List/Viewport", "horizontal": False}], [
-            obj("Viewport", full(), None, [
+            obj("Viewport", full(), [{"type": "RectMask2D"}], [
                 obj("Content", rect((0.5, 1), (540, 780), pivot=(0.5, 1)))])]),
         button("Play", rect((0.5, 0.08), (300, 100), (90, 0)), "CHƠI", [], PINK, 46),
         button("Quit", rect((0.5, 0.08), (160, 100), (-170, 0)), "THOÁT", [], GREY, 32),
