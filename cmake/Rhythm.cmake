@@ -2,8 +2,25 @@
 # new user's first scripts/run). Off in the dev preset, whose builds go through ccache, which
 # does not reuse objects built against a precompiled header without extra sloppiness settings.
 option(RHYTHM_PCH "Precompile the heavy headers most files include" OFF)
-set(RHYTHM_PCH_HEADERS <algorithm> <functional> <map> <memory> <string> <string_view>
-    <unordered_map> <vector> <spdlog/spdlog.h>)
+set(RHYTHM_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
+    <string_view> <unordered_map> <vector> <nlohmann/json.hpp> <spdlog/spdlog.h>)
+
+if(RHYTHM_PCH)
+  # Compiled once each and reused by every library (rhythm_pch) and every test (rhythm_test_pch):
+  # a header per target would cost about as much as it saves. GCC takes a precompiled header
+  # only where the macros it looked at are defined alike, and SDL's flags bring _REENTRANT
+  # (a no-op beside _GNU_SOURCE), so every target gets it.
+  add_compile_definitions(_REENTRANT)
+  file(WRITE ${PROJECT_BINARY_DIR}/rhythm_pch.cpp "")
+  add_library(rhythm_pch OBJECT ${PROJECT_BINARY_DIR}/rhythm_pch.cpp)
+  target_link_libraries(rhythm_pch PRIVATE nlohmann_json::nlohmann_json spdlog::spdlog)
+  target_precompile_headers(rhythm_pch PRIVATE ${RHYTHM_PCH_HEADERS})
+  add_library(rhythm_test_pch OBJECT ${PROJECT_BINARY_DIR}/rhythm_pch.cpp)
+  target_link_libraries(rhythm_test_pch PRIVATE nlohmann_json::nlohmann_json spdlog::spdlog
+    GTest::gtest GTest::gmock)
+  target_precompile_headers(rhythm_test_pch PRIVATE ${RHYTHM_PCH_HEADERS} <gtest/gtest.h>
+    <gmock/gmock.h>)
+endif()
 
 # rhythm_library(NAME DEPS ...): a static library of every .cpp below the calling folder.
 function(rhythm_library name)
@@ -14,7 +31,7 @@ function(rhythm_library name)
   target_compile_definitions(${name} PUBLIC RHYTHM_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   if(RHYTHM_PCH)
-    target_precompile_headers(${name} PRIVATE ${RHYTHM_PCH_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM rhythm_pch)
   endif()
 endfunction()
 
@@ -33,7 +50,7 @@ function(rhythm_test name)
     RHYTHM_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(RHYTHM_PCH)
-    target_precompile_headers(${name} PRIVATE ${RHYTHM_PCH_HEADERS} <gtest/gtest.h>)
+    target_precompile_headers(${name} REUSE_FROM rhythm_test_pch)
   endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120

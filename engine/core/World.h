@@ -188,7 +188,6 @@ class World {
   static constexpr double kFlicksPerSecond = 705'600'000.0;
   std::int64_t timeFlicks_ = 0;
   std::int64_t levelFlicks_ = 0;
-  std::int64_t realFlicks_ = 0;
   std::int64_t fixedFlicks_ = 0;
   void resetLevelClock();
 

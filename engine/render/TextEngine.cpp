@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlPtr.h"
@@ -40,10 +42,40 @@ TextEngine::TextEngine(TextureCache& textures) : textures_(textures) {}
 std::shared_ptr<Texture> TextEngine::run(std::string_view text, int size) {
   if (text.empty()) return nullptr;
   auto it = runs_.find(RunKeyView{text, size});
-  if (it == runs_.end())
-    it = runs_.emplace(RunKey{std::string(text), size}, Entry{render(text, size), 0}).first;
-  it->second.lastUsed = frame_;
-  return it->second.texture;
+  if (it != runs_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  it = runs_.emplace(RunKey{std::string(text), size}, Entry{render(text, size), frame_}).first;
+  cachedBytes_ += bytesOf(it->second);
+  // Held here while trimming, so the run just made is not the one dropped.
+  std::shared_ptr<Texture> made = it->second.texture;
+  if (cachedBytes_ > kMaxCachedRunBytes || runs_.size() > kMaxCachedRuns) trim();
+  return made;
+}
+
+size_t TextEngine::bytesOf(const Entry& entry) {
+  const Texture* texture = entry.texture.get();
+  if (texture == nullptr || texture->isPlaceholder()) return 0;
+  return static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+}
+
+// The shared placeholder is held by the texture cache anyway; dropping its entry loses nothing.
+bool TextEngine::heldElsewhere(const Entry& entry) {
+  return entry.texture && !entry.texture->isPlaceholder() && entry.texture.use_count() > 1;
+}
+
+void TextEngine::trim() {
+  std::vector<decltype(runs_)::iterator> unheld;
+  for (auto it = runs_.begin(); it != runs_.end(); ++it)
+    if (!heldElsewhere(it->second)) unheld.push_back(it);
+  std::sort(unheld.begin(), unheld.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (const auto& it : unheld) {
+    if (cachedBytes_ <= kMaxCachedRunBytes / 4 * 3 && runs_.size() <= kMaxCachedRuns / 4 * 3) break;
+    cachedBytes_ -= bytesOf(it->second);
+    runs_.erase(it);
+  }
 }
 
 std::shared_ptr<Texture> TextEngine::render(std::string_view text, int size) {
@@ -79,9 +111,11 @@ std::shared_ptr<Texture> TextEngine::render(std::string_view text, int size) {
 void TextEngine::beginFrame(uint64_t frame) {
   frame_ = frame;
   if (frame % 60 != 0) return;
-  std::erase_if(runs_, [frame](const auto& entry) {
-    return entry.second.texture.use_count() <= 1 &&
-           frame - entry.second.lastUsed > kEvictAfterFrames;
+  std::erase_if(runs_, [this, frame](const auto& entry) {
+    if (heldElsewhere(entry.second) || frame - entry.second.lastUsed <= kEvictAfterFrames)
+      return false;
+    cachedBytes_ -= bytesOf(entry.second);
+    return true;
   });
 }
 

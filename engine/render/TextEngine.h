@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,12 +16,17 @@ class TextureCache;
 
 // Fonts plus the textures of rendered runs. Runs are rendered white and tinted when drawn, so
 // one texture serves every colour and fade of the same text and size. Runs that nobody holds
-// and that were not asked for in a while are dropped, so changing counters do not pile up.
+// and that were not asked for in a while are dropped, so changing counters do not pile up; and
+// however many distinct runs come in between, the cache stays within a pixel and entry budget
+// by dropping the least recently used runs nobody holds.
 class TextEngine {
  public:
   // The widest and tallest run texture made: within what GPU renderers allow (commonly 8192)
   // and about 32 MB at a 64 px line height.
   static constexpr int kMaxTextTextureSide = 8192;
+  // A few screens' worth of text; more is trimmed back to three quarters.
+  static constexpr std::size_t kMaxCachedRunBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kMaxCachedRuns = 2048;
 
   explicit TextEngine(TextureCache& textures);
 
@@ -29,6 +35,8 @@ class TextEngine {
 
   void beginFrame(uint64_t frame);
   size_t cachedRuns() const { return runs_.size(); }
+  // Pixel bytes of the cached run textures (the shared placeholder not counted).
+  size_t cachedRunBytes() const { return cachedBytes_; }
 
  private:
   struct RunKey {
@@ -62,11 +70,15 @@ class TextEngine {
   };
 
   std::shared_ptr<Texture> render(std::string_view text, int size);
+  static size_t bytesOf(const Entry& entry);
+  static bool heldElsewhere(const Entry& entry);
+  void trim();
 
   TextureCache& textures_;
   FontCache fonts_;
   std::unordered_map<RunKey, Entry, KeyHash, KeyEqual> runs_;
   uint64_t frame_ = 0;
+  size_t cachedBytes_ = 0;
   std::string scratch_;
 };
 

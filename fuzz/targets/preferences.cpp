@@ -40,9 +40,10 @@ void writeRows(const std::filesystem::path& file, std::string_view input) {
     sqlite3_bind_int(insert, 2, (row[0] & 0x7) - 2);
     switch ((row[0] >> 3) & 0x3) {
       case 0: {
-        long long n = 0;
+        // Unsigned, so long values wrap instead of overflowing.
+        std::uint64_t n = 0;
         for (char c : value) n = n * 257 + static_cast<unsigned char>(c);
-        sqlite3_bind_int64(insert, 3, n);
+        sqlite3_bind_int64(insert, 3, static_cast<sqlite3_int64>(n));
         break;
       }
       case 1:

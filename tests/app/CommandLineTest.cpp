@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -24,10 +25,16 @@ std::string readFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Runs the program with `args` (shell words) under `env` settings, in a data folder of its own.
-Outcome run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=dummy") {
+// Runs the program with `args` (shell words) under `env` settings, in a data folder of its own
+// that `seed` may fill first.
+Outcome run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=dummy",
+            const std::function<void(const std::filesystem::path&)>& seed = {}) {
   static int runs = 0;
   const auto folder = testsupport::processFolder("cli", "run-" + std::to_string(++runs));
+  if (seed) {
+    std::filesystem::create_directories(folder / "data");
+    seed(folder / "data");
+  }
   const auto out = folder / "out.txt";
   const auto err = folder / "err.txt";
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + env +
@@ -66,6 +73,16 @@ TEST(CommandLine, UnknownOptionsAndBadValuesPrintWhyAndExitTwo) {
     EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
   }
+}
+
+TEST(CommandLine, ASongWhoseChartHasNoNotesIsRefusedAndExitsTwo) {
+  const Outcome r =
+      run("--headless --frames 1 --mode free --song pho-dem", "SDL_VIDEODRIVER=dummy",
+          [](const std::filesystem::path& data) { std::ofstream(data / "pho-dem.json") << "{}"; });
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("'pho-dem' cannot be played here: its chart has no notes"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST(CommandLine, AScreenshotThatCannotBeWrittenFails) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "src/menus/SongUI.h"
 #include "src/menus/WeekEventItem.h"
 #include "src/ui/AlphaLoading.h"
+#include "src/ui/Toast.h"
 #include "src/ui/ToastManager.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/ScratchFolder.h"
@@ -191,6 +193,28 @@ TEST_F(MenuWalk, FreePlayPlaysARowsSongAndComesBackToTheList) {
   EXPECT_TRUE(overlayGone());
   tap("UI/SafeArea/BackButton");
   ASSERT_TRUE(reach("ModeSelect"));
+  EXPECT_TRUE(overlayGone());
+}
+
+// A week whose song has a chart without notes ("{}", kept in the data folder, which comes
+// before the built-in charts) is refused where it starts, with the reason, not played silently.
+TEST_F(MenuWalk, AWeekStartedOnASongWithoutNotesSaysSoAndGoesBackHome) {
+  for (const char* chart : {"tutorial", "tutorial-easy", "tutorial-hard"})
+    std::ofstream(engine.services().files.dataFolder() / (std::string(chart) + ".json")) << "{}";
+  toModeSelect();
+  tap("UI/SafeArea/Story");
+  tap("UI/SafeArea/WeekPicker/Box/Start");
+  ASSERT_TRUE(reach("Game", 600));
+  ASSERT_TRUE(framesUntil(
+      [&] { return log.contains("Song tutorial: the chart has no notes; it is not played"); },
+      600));
+  const auto& shown = game::ToastManager::Instance()->toastCache.usedObjects();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->getComponent<game::Toast>()->infoText,
+            "Bài hát này chưa chơi được: bản nhạc không có nốt nào");
+  EXPECT_FALSE(game::GameController::THIS &&
+               game::GameController::THIS->gameState == game::GameState::PLAYING);
+  ASSERT_TRUE(reach("Home", 600));
   EXPECT_TRUE(overlayGone());
 }
 

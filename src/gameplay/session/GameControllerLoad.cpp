@@ -265,10 +265,13 @@ void fitCamera(GameController& c) {
   c.FitToCamera(oldSize, camera->orthographicSize);
 }
 
-// Without its stage the song cannot be played: the player is told, not left on a black screen.
-void tellSongCannotBePlayed() {
-  if (ToastManager* toasts = ToastManager::Instance())
-    toasts->showToast("Bài hát này chưa chơi được: thiếu sân khấu của bài");
+constexpr const char* kNoStageToast = "Bài hát này chưa chơi được: thiếu sân khấu của bài";
+constexpr const char* kNoNotesToast = "Bài hát này chưa chơi được: bản nhạc không có nốt nào";
+
+// Without its stage or without notes the song cannot be played: the player is told, not left
+// on a black screen or in a silent song that ends at 100%.
+void tellSongCannotBePlayed(const char* why) {
+  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(why);
 }
 
 }  // namespace
@@ -286,14 +289,14 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
   // 2. The stage; without a background the scene's own is used.
   engine::Ref<MapData> songMap;
   if (background && !createStage(*this, *song, choice, songMap)) {
-    tellSongCannotBePlayed();
+    tellSongCannotBePlayed(kNoStageToast);
     GoToHome();
     co_return;
   }
   if (!mapData) {
     engine::logError("No stage for song {}", song->id);
     if (songMap) world().destroy(&songMap->gameObject());
-    tellSongCannotBePlayed();
+    tellSongCannotBePlayed(kNoStageToast);
     GoToHome();
     co_return;
   }
@@ -310,6 +313,15 @@ engine::Routine GameController::LoadMapData(std::shared_ptr<Song> song) {
   // 4. The chart and the song audio.
   if (musicController) {
     musicController->Init(song, CreateMusicSession());
+    // An analysed custom song makes its notes from the audio, not from the chart.
+    const LevelController* run = LevelController::ins.get();
+    const bool notesFromChart = run == nullptr || !run->customSongData;
+    if (notesFromChart && musicController->levelData.segments.empty()) {
+      engine::logError("Song {}: the chart has no notes; it is not played", song->id);
+      tellSongCannotBePlayed(kNoNotesToast);
+      GoToHome();
+      co_return;
+    }
     musicController->LoadMusic(song);
   } else {
     engine::logError("No song controller on the play scene");

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,9 +13,9 @@
 #include "src/data/GameConfig.h"
 #include "src/data/LevelController.h"
 #include "src/song/beat/BeatRule.h"
-#include "src/song/chart/ChartSources.h"
 #include "src/song/custom/AnalysisData.h"
 #include "src/song/music/MusicVideoPlayer.h"
+#include "src/song/music/SongChart.h"
 
 namespace game {
 
@@ -24,11 +23,6 @@ namespace {
 
 // Music time below which the beat still follows the scene's own clock.
 constexpr float kMusicClockStart = 0.1f;
-
-std::string_view relativeDataPath(std::string_view path) {
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-  return path;
-}
 
 }  // namespace
 
@@ -64,35 +58,9 @@ void MusicController::Init(std::shared_ptr<Song> song, MusicSession session) {
 }
 
 void MusicController::LoadLevelChart(const Song& song) {
-  const LevelController* run = LevelController::ins.get();
-  const int difficulty =
-      run != nullptr ? static_cast<int>(run->gameDifficultMode) : kChartDifficultyNormal;
-  const std::string fileName = chartFileName(song.GetFileName(), difficulty);
-
-  engine::Services& services = engine::Services::of(world());
-  const engine::Files& files = services.files;
-  ChartSources sources;
-  if (gameController.mapData) sources.stageCharts = gameController.mapData->noteDatas;
-  sources.dataFileExists = [&files](const std::string& path) {
-    const auto file = files.dataPath(relativeDataPath(path));
-    return file && engine::Files::exists(*file);
-  };
-  sources.loadDataText = [&files](const std::string& path) {
-    const auto file = files.dataPath(relativeDataPath(path));
-    return file ? engine::Files::readText(*file).value_or(std::string{}) : std::string{};
-  };
-  sources.loadResourceText = [&services](const std::string& path) -> std::optional<std::string> {
-    if (!services.resources) return std::nullopt;
-    const auto asset = services.resources->load<engine::TextAsset>(path);
-    if (!asset) return std::nullopt;
-    return asset->text;
-  };
-
-  ChartReadSettings settings;
-  settings.defaultScoreStar1 = GameConfig::defaultScoreStar1;
-  settings.defaultScoreStar2 = GameConfig::defaultScoreStar2;
-  settings.defaultScoreStar3 = GameConfig::defaultScoreStar3;
-  levelData = LevelChart(song.id, fileName, sources, difficulty, settings);
+  std::span<const std::string> stageCharts;
+  if (gameController.mapData) stageCharts = gameController.mapData->noteDatas;
+  levelData = ReadSongChart(engine::Services::of(world()), song, stageCharts);
   maxNoteBonus = levelData.noteCount * 150 / 400;
 }
 

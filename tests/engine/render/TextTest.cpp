@@ -163,6 +163,24 @@ TEST_F(TextTest, StaticTextsReuseTheirRunTextures) {
   EXPECT_EQ(renderer->text().cachedRuns(), 2u) << "runs nobody holds are dropped";
 }
 
+// Without frames to age them out (a burst of new texts, a loop that lays out without drawing)
+// the run cache still stays within its budget, dropping the oldest runs nobody holds.
+TEST_F(TextTest, DistinctRunsStayWithinTheCacheBudget) {
+  TextEngine& text = renderer->text();
+  const std::shared_ptr<Texture> held = text.run("kept by its owner", 24);
+  const std::string wide(130, 'W');  // about 8,000 px at 64 px: 2.5 MB a run
+  std::shared_ptr<Texture> last;
+  for (int i = 0; i < 40; ++i) {
+    last = text.run(std::to_string(i) + wide, 64);
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(text.cachedRunBytes(), TextEngine::kMaxCachedRunBytes) << i;
+  }
+  EXPECT_EQ(text.run("39" + wide, 64), last) << "the newest run is still cached";
+  for (int i = 0; i < 3000; ++i) text.run("label " + std::to_string(i), 16);
+  EXPECT_LE(text.cachedRuns(), TextEngine::kMaxCachedRuns);
+  EXPECT_EQ(text.run("kept by its owner", 24), held) << "a held run is never dropped";
+}
+
 TEST_F(TextTest, AVeryLongRunIsCutToTheTextureLimit) {
   LogCapture log;
   const std::string longRun(20'000, 'W');

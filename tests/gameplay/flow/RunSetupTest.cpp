@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/RunSetup.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Services.h"
 #include "src/gameplay/flow/SongPlayable.h"
 #include "tests/gameplay/flow/FlowTestWorld.h"
 
@@ -120,8 +122,12 @@ TEST(RunOptions, RefuseARunThatCannotBePlayedHere) {
   for (const Case& c : {
            Case{{"--mode", "free", "--song", "no-such-song"}, "valid ids: tutorial nang-som"},
            Case{{"--mode", "event", "--event", "NoSuchEvent"}, "'NoSuchEvent' cannot be loaded"},
+           Case{{"--mode", "free", "--song", "pho-dem"},
+                "'pho-dem' cannot be played here: its chart has no notes"},
        }) {
     FlowWorld flow;
+    // A chart in the data folder comes before the built-in one; only pho-dem's is blank.
+    std::ofstream(engine::Services::of(flow.world()).files.dataFolder() / "pho-dem.json") << "{}";
     app::Options options;
     std::string error;
     ASSERT_TRUE(app::parseOptions(c.args, options, error)) << error;
