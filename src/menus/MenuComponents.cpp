@@ -2,20 +2,20 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/UiCall.h"
-#include "src/menus/CharacterSelect.h"
 #include "src/menus/HomeComponents.h"
 #include "src/menus/SongListComponents.h"
 #include "src/menus/custom/AudioFileDrop.h"
 #include "src/menus/custom/RhythmDataConverter.h"
+#include "src/menus/select/SelectionComponents.h"
 
 namespace game {
 
 void registerMenuComponents(engine::ComponentRegistry& registry, engine::UiActions& actions) {
-  registry.add<CharacterSelect>("CharacterSelect");
   registry.add<RhythmDataConverter>("RhythmDataConverter");
   registry.add<AudioFileDrop>("AudioFileDrop");
   registerHomeComponents(registry, actions);
   registerSongListComponents(registry, actions);
+  registerSelectionComponents(registry, actions);
 }
 
 }  // namespace game
