@@ -1,5 +1,6 @@
 #include "src/menus/select/MapSelectListLoad.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -21,6 +22,7 @@ namespace game {
 namespace {
 
 constexpr const char* kDivider = "\n-----------\n";
+constexpr float kCellGap = 10.0f;
 
 // The song's opponent icon fitted to the cell's height, or no image at all.
 void showIcon(engine::Image* image, const std::string& path) {
@@ -74,6 +76,14 @@ void MapSelectListLoad::AddMapCell(const Song& song) {
   if (!cellTemplate) return;
   engine::GameObject* copy = engine::SceneLoader(world()).instantiate(*cellTemplate, &transform());
   if (copy == nullptr) return;
+  copy->setName(song.id);
+  // Cells stand side by side from the left, and the strip grows to hold them.
+  engine::Transform& placed = copy->transform();
+  placed.setAnchoredPosition(
+      {placed.anchoredPosition().x + stripWidth_, placed.anchoredPosition().y});
+  stripWidth_ += placed.sizeDelta().x + kCellGap;
+  const engine::Vector2 size = transform().sizeDelta();
+  transform().setSizeDelta({std::max(size.x, stripWidth_ + kCellGap), size.y});
   copy->setActive(true);
   if (auto* text = copy->getComponentInChildren<engine::Text>(true))
     text->text = song.singer + kDivider + song.songName;

@@ -30,6 +30,7 @@ class MapSelectListLoad : public engine::Component {
   // Where a load that was stopped by hiding the panel goes on: -1 is the default cell.
   int next_ = -1;
   bool finished_ = false;
+  float stripWidth_ = 0;
 };
 
 }  // namespace game
