@@ -128,7 +128,7 @@ Json characterNode(const CharacterLook& look, bool isPlayerTemplate, const std::
 
 void writeCharacter(ContentWriter& out, const CharacterLook& look, bool isPlayerTemplate) {
   const std::string folder = folderOf(look);
-  SheetPacker packer(7 * (kCharacterFrameWidth + 1));
+  SheetPacker packer(7 * (characterFrameWidth(look) + 1));
   auto add = [&](const std::string& name, const PoseSpec& pose) {
     packer.add(name, drawCharacter(look, pose), 0.5, kFootPivotY, kCharacterPixelsPerUnit);
   };
@@ -142,6 +142,7 @@ void writeCharacter(ContentWriter& out, const CharacterLook& look, bool isPlayer
   out.sheet(folder, "sheet", packer);
   out.png(folder + "/icon", drawIcon(look, false));
   out.png(folder + "/icon-die", drawIcon(look, true));
+  out.png("icons/" + look.id, drawSelectionIcon(look));
 
   const Json controller = controllerFor(folder);
   out.json(folder + "/anim", controller);

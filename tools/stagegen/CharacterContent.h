@@ -8,7 +8,7 @@
 namespace stagegen {
 
 // Writes a character's sheet, sprites, icons, clips and animator controller under
-// "chars/<id>/", and its template "chars/<id>".
+// "chars/<id>/", its template "chars/<id>" and its selection icon "icons/<id>".
 void writeCharacter(ContentWriter& out, const CharacterLook& look, bool isPlayerTemplate);
 // The character's object, its references written for an object at `objectPath`, so stages
 // embed the same character as the template.

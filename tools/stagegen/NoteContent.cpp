@@ -92,28 +92,31 @@ Json noteTemplate(const std::string& folder, bool isLong) {
 
 }  // namespace
 
-void writeNoteSkin(ContentWriter& out, const std::string& id) {
+void writeNoteSkin(ContentWriter& out, const std::string& id, const NoteStyle& style) {
   const std::string folder = "notes/" + id;
   SheetPacker packer(512);
   const float headPpu = kNoteSize / kHeadUnits;
   const float receptorPpu = kNoteSize / (kHeadUnits * kNoteScale);
   const float bodyPpu = kBodyWidth / kBodyUnitsWide;
-  for (int i = 0; i < 4; ++i) packer.add(lane("head", i), drawNoteHead(i), 0.5, 0.5, headPpu);
   for (int i = 0; i < 4; ++i)
-    packer.add(lane("op-head", i), drawOpponentNoteHead(i), 0.5, 0.5, headPpu);
+    packer.add(lane("head", i), drawNoteHead(style, i), 0.5, 0.5, headPpu);
+  for (int i = 0; i < 4; ++i)
+    packer.add(lane("op-head", i), drawOpponentNoteHead(style, i), 0.5, 0.5, headPpu);
   for (int i = 0; i < 4; ++i) {
-    packer.add(lane("receptor-idle", i), drawReceptor(i, ReceptorState::Idle), 0.5, 0.5,
+    packer.add(lane("receptor-idle", i), drawReceptor(style, i, ReceptorState::Idle), 0.5, 0.5,
                receptorPpu);
-    packer.add(lane("receptor-pressed", i), drawReceptor(i, ReceptorState::Pressed), 0.5, 0.5,
-               receptorPpu);
-    packer.add(lane("receptor-glow", i), drawReceptor(i, ReceptorState::Glow), 0.5, 0.5,
+    packer.add(lane("receptor-pressed", i), drawReceptor(style, i, ReceptorState::Pressed), 0.5,
+               0.5, receptorPpu);
+    packer.add(lane("receptor-glow", i), drawReceptor(style, i, ReceptorState::Glow), 0.5, 0.5,
                receptorPpu);
   }
-  for (int i = 0; i < 4; ++i) packer.add(lane("body", i), drawNoteBody(i), 0.5, 0.0, bodyPpu);
   for (int i = 0; i < 4; ++i)
-    packer.add(lane("op-body", i), drawNoteBody(i, true), 0.5, 0.0, bodyPpu);
-  for (int i = 0; i < 4; ++i) packer.add(lane("cap", i), drawNoteCap(i), 0.5, 0.0, bodyPpu);
+    packer.add(lane("body", i), drawNoteBody(style, i), 0.5, 0.0, bodyPpu);
+  for (int i = 0; i < 4; ++i)
+    packer.add(lane("op-body", i), drawNoteBody(style, i, true), 0.5, 0.0, bodyPpu);
+  for (int i = 0; i < 4; ++i) packer.add(lane("cap", i), drawNoteCap(style, i), 0.5, 0.0, bodyPpu);
   out.sheet(folder, "sheet", packer);
+  out.png("icons/" + id, drawNoteSkinIcon(style));
 
   const Json tapLine = tapLineNode(folder);
   out.json(folder + "/tapline", tapLine);

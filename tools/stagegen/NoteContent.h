@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tools/stagegen/ContentWriter.h"
+#include "tools/stagegen/NoteArt.h"
 
 namespace stagegen {
 
@@ -11,7 +12,7 @@ namespace stagegen {
 inline constexpr std::array<double, 4> kLaneX = {-2.4f, -0.8f, 0.8f, 2.4f};
 
 // Writes the note skin "notes/<id>": its tap line (also "notes/<id>/tapline" on its own),
-// its short and long note templates and their sprites.
-void writeNoteSkin(ContentWriter& out, const std::string& id);
+// its short and long note templates, their sprites and its selection icon "icons/<id>".
+void writeNoteSkin(ContentWriter& out, const std::string& id, const NoteStyle& style);
 
 }  // namespace stagegen

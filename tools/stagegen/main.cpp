@@ -3,6 +3,8 @@
 // Everything it writes is original and procedural (shapes and a block font drawn in code):
 //   content/resources/chars/default-player|default-gf|default-op(.json and folders)
 //   content/resources/notes/default-note(.json and folder)
+//   the further characters and note skins of the selection screens (SelectableContent.cpp)
+//   and icons/<id> for every character and note skin (its picture on those screens).
 //   content/resources/maps/default-map/ (shared stage art) and maps/<id>.json for "default-map"
 //   and for every catalogue song that is built in (isIncludeInBuild not false).
 //   content/resources/tutorial-*.json, story/ (tutorial markers, dialogue portraits) and
@@ -25,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "tools/stagegen/CharacterContent.h"
 #include "tools/stagegen/NoteContent.h"
+#include "tools/stagegen/SelectableContent.h"
 #include "tools/stagegen/StageContent.h"
 #include "tools/stagegen/StoryContent.h"
 
@@ -177,7 +180,8 @@ int main(int argc, char** argv) {
   stagegen::writeCharacter(out, cast.player, true);
   stagegen::writeCharacter(out, cast.girlfriend, false);
   stagegen::writeCharacter(out, cast.opponent, false);
-  stagegen::writeNoteSkin(out, "default-note");
+  stagegen::writeNoteSkin(out, "default-note", stagegen::defaultNoteStyle());
+  stagegen::writeSelectableContent(out);
   stagegen::writeStages(out, cast, stages);
   stagegen::writeStoryContent(out);
   if (!out.ok()) return 1;

@@ -51,6 +51,12 @@ class StageContent : public ::testing::Test {
     for (const char* word : {"Sing", "SingLongStart", "SingLongEnd", "SingLongSpeed", "MissNote"})
       for (int i = 0; i < 4; ++i) names.push_back(word + std::to_string(i));
     for (const auto& n : names) EXPECT_TRUE(a.hasParameter(n)) << where << " lacks " << n;
+    // Each trigger leads to a pose of its own.
+    ASSERT_TRUE(a.controller) << where;
+    for (const auto& n : names) {
+      if (n.find("Speed") != std::string::npos) continue;
+      EXPECT_GE(a.controller->findState(n), 0) << where << " has no state " << n;
+    }
     ASSERT_TRUE(c.idleClip) << where;
     EXPECT_GT(c.idleClip->length, 0) << where;
     ASSERT_EQ(c.singLongClip.size(), 4u) << where;
@@ -58,6 +64,65 @@ class StageContent : public ::testing::Test {
     EXPECT_TRUE(c.icon) << where;
     EXPECT_TRUE(c.iconDie) << where;
     EXPECT_TRUE(c.mainRenderer && c.mainRenderer->sprite) << where;
+  }
+
+  // A note skin: its tap line (inside it and on its own) with four animated receptors, and its
+  // short and long note templates with heads of their own for the opponent.
+  void expectNoteSkin(const std::string& skin) {
+    engine::GameObject* root = instantiateClean(skin);
+    ASSERT_NE(root, nullptr) << skin;
+    auto* theme = root->getComponent<NoteThemeData>();
+    ASSERT_NE(theme, nullptr) << skin;
+    ASSERT_TRUE(theme->tapArea) << skin;
+    ASSERT_TRUE(theme->shortNote) << skin;
+    ASSERT_TRUE(theme->longNote) << skin;
+
+    for (const std::string& path : {skin, skin + "/tapline"}) {
+      engine::GameObject* line = instantiateClean(path);
+      ASSERT_NE(line, nullptr) << path;
+      if (auto* own = line->getComponent<NoteThemeData>()) line = own->tapArea.get();
+      std::vector<ImageAnimate*> receptors;
+      line->getComponentsInChildren(receptors, true);
+      ASSERT_EQ(receptors.size(), 4u) << path;
+      for (size_t i = 0; i < receptors.size(); ++i) {
+        EXPECT_EQ(receptors[i]->spriteList.size(), 3u) << path << " lane " << i;
+        for (const auto& s : receptors[i]->spriteList) EXPECT_TRUE(s) << path << " lane " << i;
+        EXPECT_FALSE(receptors[i]->autoPlay) << path;
+        if (i > 0) {
+          EXPECT_GT(receptors[i]->transform().position().x,
+                    receptors[i - 1]->transform().position().x)
+              << path << ": lanes run left to right";
+        }
+      }
+    }
+
+    for (bool isLong : {false, true}) {
+      engine::GameObject* note = instantiateClean(skin + (isLong ? "/long" : "/short"));
+      ASSERT_NE(note, nullptr) << skin;
+      auto* box = note->getComponent<BoxBase>();
+      ASSERT_NE(box, nullptr) << skin;
+      for (const auto* list : {&box->iconSpriteList, &box->iconSpriteListOpponent}) {
+        ASSERT_EQ(list->size(), 4u);
+        for (const auto& s : *list) EXPECT_TRUE(s);
+      }
+      EXPECT_TRUE(box->icon);
+      // The opponent's heads are their own picture, so the board tells whose a note is.
+      for (size_t lane = 0; lane < 4; ++lane) {
+        const engine::Sprite& mine = *box->iconSpriteList[lane];
+        const engine::Sprite& theirs = *box->iconSpriteListOpponent[lane];
+        EXPECT_FALSE(mine.texture == theirs.texture && mine.rect == theirs.rect)
+            << skin << " lane " << lane << " of the " << (isLong ? "long" : "short") << " note";
+      }
+      if (!isLong) continue;
+      for (const auto* list : {&box->lineSpriteList, &box->lineSpriteListOpponent,
+                               &box->lineEndSpriteList, &box->lineEndSpriteListOpponent})
+        EXPECT_EQ(list->size(), 4u);
+      EXPECT_TRUE(box->lineObj && box->cloneLineObj);
+      EXPECT_TRUE(box->line && box->lineEnd && box->lineClone && box->lineCloneEnd);
+      EXPECT_EQ(box->lineEnd->transform().parent(), &box->lineObj->transform())
+          << "the end cap scales with the body it closes";
+      EXPECT_FALSE(box->cloneLineObj->activeSelf()) << "the held copy shows only while held";
+    }
   }
 
   StageEngine stage;
@@ -125,105 +190,100 @@ TEST_F(StageContent, EveryBuiltInStageLoadsCompleteAndClean) {
   }
 }
 
+// Every item the selection screens offer: its template folder, and for a character whether it is
+// a player-side template.
+struct SelectableItem {
+  const char* folder;
+  const char* id;
+  bool playerSide;
+};
+constexpr SelectableItem kSelectableItems[] = {
+    {"chars", "default-player", true},  {"chars", "player-ban-mai", true},
+    {"chars", "player-chu-cuoi", true}, {"chars", "default-gf", false},
+    {"chars", "gf-chi-hang", false},    {"chars", "default-op", false},
+    {"chars", "op-ong-kep", false},     {"notes", "default-note", false},
+    {"notes", "note-den-long", false}};
+
 TEST_F(StageContent, TheSelectableCharactersLoadWithTheWholeVocabulary) {
-  const std::pair<const char*, bool> chars[] = {
-      {"default-player", true}, {"default-gf", false}, {"default-op", false}};
-  for (const auto& [id, player] : chars) {
-    engine::GameObject* root = instantiateClean(std::string("chars/") + id);
-    ASSERT_NE(root, nullptr) << id;
+  for (const auto& item : kSelectableItems) {
+    if (std::string(item.folder) != "chars") continue;
+    engine::GameObject* root = instantiateClean(std::string("chars/") + item.id);
+    ASSERT_NE(root, nullptr) << item.id;
     auto* c = root->getComponent<Character>();
-    ASSERT_NE(c, nullptr) << id;
-    EXPECT_EQ(c->isPlayerTemplate, player) << id;
-    expectVocabulary(*c, id);
+    ASSERT_NE(c, nullptr) << item.id;
+    EXPECT_EQ(c->isPlayerTemplate, item.playerSide) << item.id;
+    EXPECT_GT(c->characterSelectionScale, 0) << item.id;
+    expectVocabulary(*c, item.id);
+    // The frames stand on the template's foot point: the sprite's pivot is at its soles.
+    const engine::Sprite& frame = *c->mainRenderer->sprite;
+    EXPECT_LT(frame.pivot.y, 0.1f) << item.id;
+    EXPECT_FLOAT_EQ(frame.pivot.x, 0.5f) << item.id;
+    stage.world().destroy(root);
   }
+}
+
+TEST_F(StageContent, EverySelectableItemAndEventRewardHasItsIcon) {
+  ProblemLog problems;
+  for (const auto& item : kSelectableItems) {
+    const std::string icon = std::string("icons/") + item.id;
+    const auto sprite = stage.resources().load<engine::Sprite>(icon);
+    ASSERT_TRUE(sprite) << icon;
+    EXPECT_GT(sprite->rect.width, 0) << icon;
+  }
+  // An event names the pictures of its rewards by resource path.
+  for (const auto& entry : std::filesystem::directory_iterator(kResources / "events")) {
+    const auto text = engine::Files::readText(entry.path());
+    ASSERT_TRUE(text) << entry.path();
+    const auto event = nlohmann::json::parse(*text, nullptr, false);
+    if (!event.contains("eventData")) continue;
+    for (const auto& reward : event["eventData"].value("listEventReward", nlohmann::json::array()))
+      if (reward.contains("rewardIcon")) {
+        const std::string icon = reward["rewardIcon"];
+        EXPECT_TRUE(stage.resources().exists<engine::Sprite>(icon))
+            << entry.path().filename() << " names " << icon;
+      }
+  }
+  EXPECT_EQ(problems.lines(), std::vector<std::string>{});
 }
 
 TEST_F(StageContent, CharacterPosesPlayAndAHoldOutlastsTheBeat) {
-  engine::GameObject* root = instantiateClean("chars/default-op");
-  ASSERT_NE(root, nullptr);
-  Character& c = *root->getComponent<Character>();
-  engine::Animator& a = *c.animator;
+  for (const auto& item : kSelectableItems) {
+    if (std::string(item.folder) != "chars") continue;
+    const std::string id = item.id;
+    engine::GameObject* root = instantiateClean("chars/" + id);
+    ASSERT_NE(root, nullptr) << id;
+    Character& c = *root->getComponent<Character>();
+    engine::Animator& a = *c.animator;
 
-  c.Sing(1);
-  stage.step();
-  EXPECT_TRUE(a.isInState("Sing1"));
-  stage.step(40);  // the pose ends by itself
-  EXPECT_TRUE(a.isInState("Idle"));
+    c.Sing(1);
+    stage.step();
+    EXPECT_TRUE(a.isInState("Sing1")) << id;
+    stage.step(40);  // the pose ends by itself
+    EXPECT_TRUE(a.isInState("Idle")) << id;
 
-  c.SingLongStart(6);  // the second set falls back to lane 2
-  stage.step();
-  EXPECT_TRUE(a.isInState("SingLongStart2"));
-  c.Idle(120);
-  stage.step(30);
-  EXPECT_TRUE(a.isInState("SingLongStart2")) << "a beat must not cut a held pose";
-  c.SingLongEnd(2);
-  stage.step();
-  EXPECT_TRUE(a.isInState("SingLongEnd2"));
-  stage.step(30);
-  EXPECT_TRUE(a.isInState("Idle"));
+    c.SingLongStart(6);  // the second set falls back to lane 2
+    stage.step();
+    EXPECT_TRUE(a.isInState("SingLongStart2")) << id;
+    c.Idle(120);
+    stage.step(30);
+    EXPECT_TRUE(a.isInState("SingLongStart2")) << id << ": a beat must not cut a held pose";
+    c.SingLongEnd(2);
+    stage.step();
+    EXPECT_TRUE(a.isInState("SingLongEnd2")) << id;
+    stage.step(30);
+    EXPECT_TRUE(a.isInState("Idle")) << id;
 
-  c.MissNote(3);
-  stage.step();
-  EXPECT_TRUE(a.isInState("MissNote3"));
-  EXPECT_EQ(c.mainRenderer->color, c.colorChangeWhenMiss);
+    c.MissNote(3);
+    stage.step();
+    EXPECT_TRUE(a.isInState("MissNote3")) << id;
+    EXPECT_EQ(c.mainRenderer->color, c.colorChangeWhenMiss) << id;
+    stage.world().destroy(root);
+  }
 }
 
-TEST_F(StageContent, TheNoteSkinHasATapLineAndBothNoteTemplates) {
-  engine::GameObject* root = instantiateClean("notes/default-note");
-  ASSERT_NE(root, nullptr);
-  auto* theme = root->getComponent<NoteThemeData>();
-  ASSERT_NE(theme, nullptr);
-  ASSERT_TRUE(theme->tapArea);
-  ASSERT_TRUE(theme->shortNote);
-  ASSERT_TRUE(theme->longNote);
-
-  for (const char* path : {"notes/default-note", "notes/default-note/tapline"}) {
-    engine::GameObject* line = instantiateClean(path);
-    ASSERT_NE(line, nullptr) << path;
-    if (auto* skin = line->getComponent<NoteThemeData>()) line = skin->tapArea.get();
-    std::vector<ImageAnimate*> receptors;
-    line->getComponentsInChildren(receptors, true);
-    ASSERT_EQ(receptors.size(), 4u) << path;
-    for (size_t i = 0; i < receptors.size(); ++i) {
-      EXPECT_EQ(receptors[i]->spriteList.size(), 3u) << path << " lane " << i;
-      for (const auto& s : receptors[i]->spriteList) EXPECT_TRUE(s) << path << " lane " << i;
-      EXPECT_FALSE(receptors[i]->autoPlay) << path;
-      if (i > 0) {
-        EXPECT_GT(receptors[i]->transform().position().x,
-                  receptors[i - 1]->transform().position().x)
-            << path << ": lanes run left to right";
-      }
-    }
-  }
-
-  for (bool isLong : {false, true}) {
-    engine::GameObject* note =
-        instantiateClean(isLong ? "notes/default-note/long" : "notes/default-note/short");
-    ASSERT_NE(note, nullptr);
-    auto* box = note->getComponent<BoxBase>();
-    ASSERT_NE(box, nullptr);
-    for (const auto* list : {&box->iconSpriteList, &box->iconSpriteListOpponent}) {
-      ASSERT_EQ(list->size(), 4u);
-      for (const auto& s : *list) EXPECT_TRUE(s);
-    }
-    EXPECT_TRUE(box->icon);
-    // The opponent's heads are their own picture, so the board tells whose a note is.
-    for (size_t lane = 0; lane < 4; ++lane) {
-      const engine::Sprite& mine = *box->iconSpriteList[lane];
-      const engine::Sprite& theirs = *box->iconSpriteListOpponent[lane];
-      EXPECT_FALSE(mine.texture == theirs.texture && mine.rect == theirs.rect)
-          << "lane " << lane << " of the " << (isLong ? "long" : "short") << " note";
-    }
-    if (!isLong) continue;
-    for (const auto* list : {&box->lineSpriteList, &box->lineSpriteListOpponent,
-                             &box->lineEndSpriteList, &box->lineEndSpriteListOpponent})
-      EXPECT_EQ(list->size(), 4u);
-    EXPECT_TRUE(box->lineObj && box->cloneLineObj);
-    EXPECT_TRUE(box->line && box->lineEnd && box->lineClone && box->lineCloneEnd);
-    EXPECT_EQ(box->lineEnd->transform().parent(), &box->lineObj->transform())
-        << "the end cap scales with the body it closes";
-    EXPECT_FALSE(box->cloneLineObj->activeSelf()) << "the held copy shows only while held";
-  }
+TEST_F(StageContent, EveryNoteSkinHasATapLineAndBothNoteTemplates) {
+  for (const auto& item : kSelectableItems)
+    if (std::string(item.folder) == "notes") expectNoteSkin(std::string("notes/") + item.id);
 }
 
 }  // namespace
