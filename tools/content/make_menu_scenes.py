@@ -358,14 +358,16 @@ CELL_STEP = CELL[0] + 10
 
 # id, name, description, coin price, event that gives it. Unlocked from the start: the first.
 PLAYERS = [("default-player", "Tí Hát", "Cậu bé mê ca hát của làng Gió.", 0, ""),
-           ("player-ban-mai", "Ban Mai", "Cô gái hát chào mặt trời mỗi sớm.", 0, ""),
-           ("player-chu-cuoi", "Chú Cuội", "Quà của Lễ Hội Trăng Rằm.", 0, "LeHoiTrang")]
+           ("player-ban-mai", "Ban Mai", "Chàng ca sĩ tóc dựng hát chào bình minh.", 0, ""),
+           ("player-chu-cuoi", "Chú Cuội", "Đội lá đa, cầm đèn ông sao: quà Lễ Hội Trăng Rằm.", 0,
+            "LeHoiTrang")]
 GIRLFRIENDS = [("default-gf", "Bé Mây", "Cổ vũ bạn trên mọi sân khấu.", 0, ""),
-               ("gf-chi-hang", "Chị Hằng", "Quà của Lễ Hội Trăng Rằm.", 0, "LeHoiTrang")]
+               ("gf-chi-hang", "Chị Hằng", "Tóc bạc cài trăng khuyết: quà Lễ Hội Trăng Rằm.", 0,
+                "LeHoiTrang")]
 OPPONENTS = [("default-op", "Bác Trống", "Đối thủ quen thuộc của mọi bài hát.", 0, ""),
-             ("op-ong-kep", "Ông Kép", "Kép hát tuồng, thách bạn một bài.", 0, "")]
+             ("op-ong-kep", "Ông Kẹp", "Ông lão râu rậm có đôi càng cua, thách bạn một bài.", 0, "")]
 NOTES = [("default-note", "Cổ Điển", "Bộ nốt nhạc bốn màu quen thuộc.", 0, ""),
-         ("note-den-long", "Đèn Lồng", "Quà của Lễ Hội Trăng Rằm.", 0, "LeHoiTrang")]
+         ("note-den-long", "Đèn Lồng", "Nốt đèn lồng đỏ: quà Lễ Hội Trăng Rằm.", 0, "LeHoiTrang")]
 # Stages free from the start; the others open with a video.
 FREE_STAGES = ["default-map", "tutorial", "nang-som", "pho-dem", "mua-ngau-hung"]
 WEAPONS = [("kiem-go", "Kiếm Gỗ", 0), ("quat-giay", "Quạt Giấy", 0), ("sao-truc", "Sáo Trúc", 0)]
@@ -402,7 +404,7 @@ def cell_marks(path):
     return [
         obj("Select", full(), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
         obj("Lock", full(), [image([0, 0, 0, 0.55], raycast=False)],
-            [obj("Text", rect((0.5, 1), (140, 30), (0, -20)), [text("KHÓA", 20, GREY)])],
+            [obj("Text", rect((0.5, 1), (140, 30), (0, -44)), [text("KHÓA", 24, GOLD)])],
             active=False),
         obj("InUse", rect((0.5, 0), (136, 28), (0, 16)), [image(GREEN, raycast=False)],
             [label("ĐANG DÙNG", 17)], active=False),
