@@ -5,9 +5,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/ads/ScriptedAdNetwork.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "src/data/LevelController.h"
 #include "src/data/PlayCounter.h"
@@ -78,6 +82,14 @@ class SelectionWalk : public testsupport::GameWalk {
     tap(path);
     ASSERT_TRUE(previewShows(tab, templ)) << tab << " previews " << templ;
   }
+  engine::Rect screenBox(const std::string& path) {
+    engine::RectPlacement placement;
+    engine::Canvas* canvas = nullptr;
+    engine::GameObject* o = find(path);
+    if (o == nullptr || !engine::placementOf(o->transform(), placement, &canvas) || !canvas)
+      return {};
+    return engine::screenBounds(placement, canvas->canvasToScreen());
+  }
   // The tint the template at `path` gives its object `child`.
   engine::Color templateTint(const std::string& path, const std::string& child) {
     engine::Color out;
@@ -124,6 +136,21 @@ TEST_F(SelectionWalk, ACharacterNoteSkinAndStageChosenHereAreOnTheNextPlayStage)
   tap(kSelection + "/Note/Use");
   EXPECT_EQ(game::Prefs::getString("NOTE-InUseCharacter"), "note-den-long");
   EXPECT_FALSE(shown(kSelection + "/Player")) << "one panel at a time";
+
+  // The stage strip is wider than the screen: a drag brings its far end in.
+  tap(kSelection + "/Tabs/Map");
+  const std::string strip = kSelection + "/Map/Cells/Viewport/Content/";
+  ASSERT_TRUE(framesUntil([&] { return find(strip + "hat-mua-thu") != nullptr; }, 120));
+  const engine::Rect before = screenBox(strip + "hat-mua-thu");
+  const engine::Rect area =
+      find(kSelection + "/Map/Cells")->getComponent<engine::Image>()->screenRect();
+  EXPECT_GT(before.x, area.x + area.width) << "the last stage starts out of sight";
+  frames(70);  // the strip's glide back to its start, on opening, is over
+  engine::ScriptedInput::of(world()).drag(world().time().frameCount + 1,
+                                          {area.x + area.width * 0.9f, area.center().y},
+                                          {area.x + area.width * 0.1f, area.center().y}, 4);
+  frames(60);
+  EXPECT_LT(screenBox(strip + "hat-mua-thu").x, before.x - area.width * 0.5f);
 
   pick("Map", "pho-dem", "Stage");
   tap(kSelection + "/Map/Use");
