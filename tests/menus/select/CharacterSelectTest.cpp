@@ -234,6 +234,17 @@ TEST_F(SelectTest, AStoredIdThatNamesNoCellLeavesTheButtonsWithNothingToDo) {
   EXPECT_TRUE(events->events().empty() || designEvents("Game:T-CharacterSelect:") == 0u);
 }
 
+TEST_F(SelectTest, APanelWithoutDefaultItemsStillOpensAndUses) {
+  makePanel({{"fix-first"}, {"fix-hero"}}, {});
+  int changes = 0;
+  panel->onCharacterChange.add([&] { ++changes; });
+  panel->Open();
+  ASSERT_TRUE(previewed("First"));
+  EXPECT_EQ(inUse(), "fix-first");
+  EXPECT_EQ(changes, 1) << "no default to compare with: the first use is a change";
+  EXPECT_EQ(buttons(), "video") << "nothing is unlocked from the start";
+}
+
 TEST_F(SelectTest, ACharacterIdlesToAHundredBeatsAtItsSelectionScaleAndAStageHidesItsCast) {
   makePanel({{"fix-hero"}}, {"fix-hero"});
   panel->customScale = 1.5f;
