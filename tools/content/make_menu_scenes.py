@@ -500,8 +500,12 @@ def catalogue_panel(name, prefix, folder, items, scale):
         strip["children"][0]["children"][0]["components"] = [
             {"type": "MapSelectListLoad", "BGSelect": f"{base}#CharacterSelect",
              "cellTemplate": f"{base}/CellTemplate"}]
-    return obj(name, PANEL_RECT, [image(PANEL), panel], info_texts() + [strip] + use_buttons(base, "CharacterSelect") + extra,
-               active=False)
+    texts = info_texts()
+    if items is None:  # nothing is previewed until a stage is chosen
+        texts[0]["components"][0]["text"] = "SÂN KHẤU"
+        texts[1]["components"][0]["text"] = "Chạm vào một sân khấu để xem trước."
+    return obj(name, PANEL_RECT, [image(PANEL), panel],
+               texts + [strip] + use_buttons(base, "CharacterSelect") + extra, active=False)
 
 
 def weapon_panel():
@@ -529,7 +533,8 @@ def selection_tabs():
     names = [(c[0], c[1]) for c in CATALOGUES] + [("Weapon", "VŨ KHÍ")]
     width = 102
     for i, (name, caption) in enumerate(names):
-        header = {"type": "TabHeader", "listObjActive": [f"{SELECTION}/{name}", f"@Previews/{name}"],
+        header = {"type": "TabHeader",
+                  "listObjActive": [f"{SELECTION}/{name}", f"@Previews/{name}"],
                   "text": f"{SELECTION}/Tabs/{name}/Label#Text"}
         if name == "Weapon":
             calls = [call(f"{SELECTION}/Tabs/{name}#TabHeader", "setActive", "true"),
