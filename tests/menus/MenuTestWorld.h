@@ -99,6 +99,14 @@ class MenuTest : public ::testing::Test {
       if (e.value("event", "") == "design" && e.value("name", "") == name) ++n;
     return n;
   }
+  // Whether any text of the world, shown or not, reads `text` (a toast, say).
+  bool toastShown(const std::string& text) {
+    std::vector<engine::Text*> texts;
+    world().findObjectsOfType(texts, true);
+    for (engine::Text* t : texts)
+      if (t->text == text) return true;
+    return false;
+  }
   // A scene file with nothing in it, registered under `name`, so a switch can be seen
   // without building the real scene.
   void stubScene(const std::string& name) {

@@ -93,14 +93,6 @@ class WeekPickerTest : public MenuTest {
       if (on(name)) v += std::string(name) + " ";
     return v + "| " + picker->currentWeek->text;
   }
-  bool toastShown(const std::string& text) {
-    std::vector<engine::Text*> texts;
-    world().findObjectsOfType(texts, true);
-    for (engine::Text* t : texts)
-      if (t->text == text) return true;
-    return false;
-  }
-
   LevelController* run = nullptr;
   WeekSelect* picker = nullptr;
   SelectMode* mode = nullptr;

@@ -104,7 +104,9 @@ def canvas(screen, children):
 def scene(name, objects):
     path = SCENES / f"{name}.json"
     body = json.dumps({"name": name, "objects": objects}, ensure_ascii=False, indent=1)
-    path.write_text(body.replace('"@UI/', '"@UI/SafeArea/') + "\n", encoding="utf-8")
+    body = body.replace('"@UI/', '"@UI/SafeArea/').replace('"@UI/SafeArea/Background"',
+                                                          '"@UI/Background"')
+    path.write_text(body + "\n", encoding="utf-8")
 
 
 def switch_row(name, y, method, settings):
@@ -268,7 +270,7 @@ def week_picker():
 
 def mode_select():
     screen = {"type": "ModeSelectController", "selectMode": "@UI/Difficulty#SelectMode",
-              "weekSelect": "@UI/WeekPicker/Box#WeekSelect"}
+              "weekSelect": "@UI/WeekPicker/Box#WeekSelect", "gCharacterButton": CHARACTER_BUTTON}
     m = "@UI#ModeSelectController"
     children = [
         background([0.09, 0.07, 0.2, 1]),
@@ -287,8 +289,10 @@ def mode_select():
         button("Home", rect((0.5, 0.09), (260, 80)), "TRANG CHỦ", [call(m, "OnClickHome")],
                GREY, 30),
         week_picker(),
+        character_button(),
+        selection_overlay(),
     ]
-    scene("ModeSelect", systems() + [canvas(screen, children)])
+    scene("ModeSelect", systems() + [canvas(screen, children), selection_previews()])
 
 
 def event_scene():
@@ -363,6 +367,222 @@ def event_scene():
                     [week_row, reward_row])
     scene(event_id, systems({"eventSongData": f"res:events/{event_id}"}) +
           [canvas(screen, children), templates])
+
+
+# The selection screens over mode select: a preview area at the top (world space, so the mode
+# select's own picture is hidden while they are open), tabs for the five catalogues and the
+# weapons, and each panel's strip of cells with its name, description and buttons.
+SELECTION = "@UI/Selection"
+CHARACTER_BUTTON = "@UI/CharacterButton"
+MODE_SELECT_ITEMS = ["Background", "Title", "DifficultyCaption", "Difficulty", "Boosts", "Story",
+                     "FreePlay", "Event", "Home", "CharacterButton"]
+ICONS = pathlib.Path("content/resources/icons")
+CELL = (140, 160)
+PANEL_TOP = 0.52  # the panels fill the screen up to here; the preview shows above
+PANEL_RECT = rect((0, 0), (0, 0), anchor_max=(1, PANEL_TOP))
+CELL_STEP = CELL[0] + 10
+
+# id, name, description, coin price, event that gives it. Unlocked from the start: the first.
+PLAYERS = [("default-player", "Tí Hát", "Cậu bé mê ca hát của làng Gió.", 0, ""),
+           ("player-ban-mai", "Ban Mai", "Chàng ca sĩ tóc dựng hát chào bình minh.", 0, ""),
+           ("player-chu-cuoi", "Chú Cuội", "Đội lá đa, cầm đèn ông sao: quà Lễ Hội Trăng Rằm.", 0,
+            "LeHoiTrang")]
+GIRLFRIENDS = [("default-gf", "Bé Mây", "Cổ vũ bạn trên mọi sân khấu.", 0, ""),
+               ("gf-chi-hang", "Chị Hằng", "Tóc bạc cài trăng khuyết: quà Lễ Hội Trăng Rằm.", 0,
+                "LeHoiTrang")]
+OPPONENTS = [("default-op", "Bác Trống", "Đối thủ quen thuộc của mọi bài hát.", 0, ""),
+             ("op-ong-kep", "Ông Kẹp", "Ông lão râu rậm có đôi càng cua, thách bạn một bài.", 0, "")]
+NOTES = [("default-note", "Cổ Điển", "Bộ nốt nhạc bốn màu quen thuộc.", 0, ""),
+         ("note-den-long", "Đèn Lồng", "Nốt đèn lồng đỏ: quà Lễ Hội Trăng Rằm.", 0, "LeHoiTrang")]
+# Stages free from the start; the others open with a video.
+FREE_STAGES = ["default-map", "tutorial", "nang-som", "pho-dem", "mua-ngau-hung"]
+WEAPONS = [("kiem-go", "Kiếm Gỗ", 0), ("quat-giay", "Quạt Giấy", 0), ("sao-truc", "Sáo Trúc", 0)]
+
+# tab name, caption, key prefix, folder, items, preview position, preview scale
+CATALOGUES = [("Player", "NHÂN VẬT", "", "chars", PLAYERS, (0, 1.3), 1.2),
+              ("Girlfriend", "BẠN GÁI", "GF-", "chars", GIRLFRIENDS, (0, 1.3), 1.2),
+              ("Opponent", "ĐỐI THỦ", "OP-", "chars", OPPONENTS, (0, 1.3), 1.2),
+              ("Note", "NỐT NHẠC", "NOTE-", "notes", NOTES, (0, 2.6), 0.9),
+              ("Map", "SÂN KHẤU", "MAP-", "maps", None, (0, 2.9), 0.3)]
+
+
+def character_button():
+    return button("CharacterButton", rect((1, 1), (200, 72), (-112, -48)), "NHÂN VẬT",
+                  [call(f"{SELECTION}#TabHeader", "setActive", "true"),
+                   call(f"{SELECTION}/Player#CharacterSelect", "Open")], GOLD, 28)
+
+
+def selection_previews():
+    names = [c[0] for c in CATALOGUES] + ["Weapon"]
+    places = {c[0]: c[5] for c in CATALOGUES}
+    return {"name": "Previews", "active": False, "children": [
+        {"name": n, "active": False, "position": list(places.get(n, (0, 1.3))) + [0]}
+        for n in names]}
+
+
+def icon_of(item_id):
+    """The selection icon's resource, when the content has one."""
+    found = any((ICONS / f"{item_id}{ext}").exists() for ext in (".png", ".sprite"))
+    return f"res:icons/{item_id}" if found else None
+
+
+def cell_marks(path):
+    return [
+        obj("Select", full(), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
+        obj("Lock", full(), [image([0, 0, 0, 0.55], raycast=False)],
+            [obj("Text", rect((0.5, 1), (140, 30), (0, -44)), [text("KHÓA", 24, GOLD)])],
+            active=False),
+        obj("InUse", rect((0.5, 0), (136, 28), (0, 16)), [image(GREEN, raycast=False)],
+            [label("ĐANG DÙNG", 17)], active=False),
+    ]
+
+
+def selection_cell(path, name, x, fields, caption, icon=None, kind="CharacterSelectCell",
+                   tall_label=False):
+    """A cell at `path` (its own full path), `x` from the strip's left edge."""
+    cell = {"type": kind, "gLock": f"{path}/Lock", "gSelect": f"{path}/Select",
+            "gInUse": f"{path}/InUse"}
+    cell.update(fields)
+    children = []
+    if kind == "CharacterSelectCell":
+        cell["image"] = f"{path}/Icon#Image"
+        if icon:
+            cell["sprite"] = icon
+        children.append(obj("Icon", rect((0.5, 1), (72, 72), (0, -44)),
+                            [image([1, 1, 1, 1 if icon else 0], raycast=False)]))
+    label_rect = (full(8) if tall_label else
+                  rect((0, 0), (-8, 64), (0, 46), anchor_max=(1, 0)))
+    children.append(obj("Label", label_rect, [text(caption, 17 if tall_label else 19)]))
+    comps = [image(GREY), {"type": "Button", "onClick": [call(f"{path}#{kind}", "OnClick")]},
+             cell]
+    return obj(name, rect((0, 0.5), CELL, (x + CELL[0] / 2, 0)), comps,
+               children + cell_marks(path))
+
+
+def cell_strip(base, cells, width):
+    content = f"{base}/Cells/Viewport/Content"
+    return obj("Cells", rect((0.5, 1), (620, 180), (0, -150), pivot=(0.5, 1)), [
+        image([0, 0, 0, 0.25]),
+        {"type": "ScrollRect", "content": content, "viewport": f"{base}/Cells/Viewport",
+         "horizontal": True, "vertical": False}], [
+        obj("Viewport", full(), None, [
+            obj("Content", rect((0, 0.5), (width, 180), pivot=(0, 0.5)), None, cells)])])
+
+
+def use_buttons(base, kind, coin_text=True):
+    target = f"{base}#{kind}"
+    video = button("Video", rect((0.5, 1), (320, 96), (0, -410)), "", [
+        call(target, "OnPreviewUnlockWithAds")], BLUE, 34, children=[
+        obj("InUse", rect((0.5, 0), (300, 30), (0, 18)),
+            [text("XEM QUẢNG CÁO ĐỂ MỞ", 20, [1, 1, 1, 0.85])])], )
+    video["children"][0] = obj("Label", rect((0, 1), (0, 56), (0, -30), anchor_max=(1, 1)),
+                               [text("FREE", 36)])
+    video["active"] = False
+    use = button("Use", rect((0.5, 1), (320, 96), (0, -410)), "DÙNG",
+                 [call(target, "OnPreviewUse")], GREEN, 40)
+    use["active"] = False
+    coin = button("Coin", rect((0.5, 1), (320, 96), (0, -410)), "MUA",
+                  [call(target, "OnUnlockWithCoin")], GOLD, 34,
+                  children=[obj("Price", rect((1, 0.5), (110, 60), (-60, 0)), [text("0", 30)])])
+    coin["active"] = False
+    return [use, video, coin]
+
+
+def info_texts():
+    return [obj("Name", rect((0.5, 1), (600, 56), (0, -44)), [text("", 40, GOLD)]),
+            obj("Description", rect((0.5, 1), (600, 60), (0, -104)),
+                [text("", 24, [1, 1, 1, 0.85])])]
+
+
+def catalogue_panel(name, prefix, folder, items, scale):
+    base = f"{SELECTION}/{name}"
+    content = f"{base}/Cells/Viewport/Content"
+    panel = {"type": "CharacterSelect", "selectId": prefix, "templateFolder": folder,
+             "customScale": scale, "tParentIcon": content,
+             "tCharacterShow": f"@Previews/{name}", "gButtonUse": f"{base}/Use",
+             "gButtonUnlockAds": f"{base}/Video", "gButtonUnlockCoin": f"{base}/Coin",
+             "tCoinNumber": f"{base}/Coin/Price#Text", "tName": f"{base}/Name#Text",
+             "tDescription": f"{base}/Description#Text", "scrollRect": f"{base}/Cells#ScrollRect",
+             "tabCharacter": f"{SELECTION}/Tabs/{name}#TabHeader",
+             "listDisable": [f"@UI/{item}" for item in MODE_SELECT_ITEMS]}
+    extra = []
+    if items is None:  # the stages come from the catalogue at run time
+        panel["listSpriteDefault"] = FREE_STAGES
+        cells = []
+        template_path = f"{base}/CellTemplate"
+        extra.append(selection_cell(template_path, "CellTemplate", 10, {}, "", tall_label=True))
+        extra[-1]["active"] = False
+        width = 640
+    else:
+        panel["listSpriteDefault"] = [items[0][0]]
+        cells = [selection_cell(f"{content}/{item_id}", item_id, 10 + i * CELL_STEP,
+                                {"characterModel": item_id, "coin": coin, "eventId": event,
+                                 "characterName": title, "characterDescription": about},
+                                title, icon_of(item_id))
+                 for i, (item_id, title, about, coin, event) in enumerate(items)]
+        width = 10 + len(items) * CELL_STEP
+    strip = cell_strip(base, cells, width)
+    if items is None:
+        strip["children"][0]["children"][0]["components"] = [
+            {"type": "MapSelectListLoad", "BGSelect": f"{base}#CharacterSelect",
+             "cellTemplate": f"{base}/CellTemplate"}]
+    texts = info_texts()
+    if items is None:  # nothing is previewed until a stage is chosen
+        texts[0]["components"][0]["text"] = "SÂN KHẤU"
+        texts[1]["components"][0]["text"] = "Chạm vào một sân khấu để xem trước."
+    return obj(name, PANEL_RECT, [image(PANEL), panel],
+               texts + [strip] + use_buttons(base, "CharacterSelect") + extra, active=False)
+
+
+def weapon_panel():
+    base = f"{SELECTION}/Weapon"
+    content = f"{base}/Cells/Viewport/Content"
+    cells = [selection_cell(f"{content}/{w}", w, 10 + i * CELL_STEP,
+                            {"weaponModel": f"res:weapons/{w}", "coin": coin}, title,
+                            kind="WeaponSelectCell")
+             for i, (w, title, coin) in enumerate(WEAPONS)]
+    panel = {"type": "WeaponSelect", "listDefault": [WEAPONS[0][0]], "tParentIcon": content,
+             "tWeaponShow": "@Previews/Weapon", "gButtonUse": f"{base}/Use",
+             "gButtonUnlockAds": f"{base}/Video", "gButtonUnlockCoin": f"{base}/Coin",
+             "tCoinNumber": f"{base}/Coin/Price#Text", "tName": f"{base}/Name#Text",
+             "scrollRect": f"{base}/Cells#ScrollRect"}
+    texts = info_texts()
+    texts[0]["components"][0]["text"] = "VŨ KHÍ"
+    texts[1]["components"][0]["text"] = "Vũ khí đang dùng được đánh dấu bên dưới."
+    return obj("Weapon", PANEL_RECT, [image(PANEL), panel],
+               texts + [cell_strip(base, cells, 10 + len(WEAPONS) * CELL_STEP)] +
+               use_buttons(base, "WeaponSelect"), active=False)
+
+
+def selection_tabs():
+    tabs = []
+    names = [(c[0], c[1]) for c in CATALOGUES] + [("Weapon", "VŨ KHÍ")]
+    width = 102
+    for i, (name, caption) in enumerate(names):
+        header = {"type": "TabHeader",
+                  "listObjActive": [f"{SELECTION}/{name}", f"@Previews/{name}"],
+                  "text": f"{SELECTION}/Tabs/{name}/Label#Text"}
+        if name == "Weapon":
+            calls = [call(f"{SELECTION}/Tabs/{name}#TabHeader", "setActive", "true"),
+                     call(f"{SELECTION}/{name}#WeaponSelect", "Open")]
+        else:
+            calls = [call(f"{SELECTION}/{name}#CharacterSelect", "Open")]
+        tabs.append(button(name, rect((0, 0.5), (width - 4, 64), (width / 2 + i * width + 14, 0)),
+                           caption, calls, GREY, 19, extra=[header]))
+    return obj("Tabs", rect((0, PANEL_TOP), (0, 70), (0, 4), anchor_max=(1, PANEL_TOP),
+                            pivot=(0.5, 0)), [{"type": "TabController"}], tabs)
+
+
+def selection_overlay():
+    panels = [catalogue_panel(name, prefix, folder, items, scale)
+              for name, _, prefix, folder, items, _, scale in CATALOGUES]
+    close = button("Close", rect((0.5, 0), (260, 80), (0, 60)), "ĐÓNG", [
+        call(f"{SELECTION}/Tabs#TabController", "DisableAllTab"),
+        call(f"{SELECTION}/Player#CharacterSelect", "Close"),
+        call(f"{SELECTION}#TabHeader", "setActive", "false")], PINK, 32)
+    return obj("Selection", full(), [
+        {"type": "TabHeader", "listObjActive": [SELECTION, "@Previews"]}],
+        panels + [weapon_panel(), selection_tabs(), close], active=False)
 
 
 if __name__ == "__main__":
