@@ -30,8 +30,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSongs = 1000;
-constexpr float kFling = 9000;  // canvas units per second: a hard fling, 22 rows a second  //
-                                // canvas units per second: a hard fling, 22 rows a second
+// Canvas units per second: a hard fling, 22 rows a second.
+constexpr float kFling = 9000;
 
 engine::EngineOptions options() {
   engine::EngineOptions o;
