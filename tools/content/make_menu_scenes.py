@@ -465,7 +465,7 @@ def cell_strip(base, cells, width):
         image([0, 0, 0, 0.25]),
         {"type": "ScrollRect", "content": content, "viewport": f"{base}/Cells/Viewport",
          "horizontal": True, "vertical": False}], [
-        obj("Viewport", full(), None, [
+        obj("Viewport", full(), [{"type": "RectMask2D"}], [
             obj("Content", rect((0, 0.5), (width, 180), pivot=(0, 0.5)), None, cells)])])
 
 
