@@ -174,13 +174,15 @@ class Checker {
         CheckSongData(*catalogue_);
     });
     // An event's songs are played from the application's files like the catalogue's.
-    for (const auto& [file, events] : eventCatalogues())
-      watched(file, [&] {
+    for (const auto& entry : eventCatalogues()) {
+      const auto& events = entry.second;  // a named local: clang 14 cannot capture a binding
+      watched(entry.first, [&] {
         if (!events)
           engine::logError("the event catalogue does not load");
         else
           CheckSongData(*events);
       });
+    }
   }
 
   engine::Resources& resources() { return *engine::Services::of(world_).resources; }
