@@ -51,7 +51,9 @@ bool CharacterSelect::IsUnlocked(const std::string& id) const {
   return Prefs::getInt(UnlockKey(id), 0) != 0;
 }
 
-std::string CharacterSelect::firstCellId() const {
+std::string CharacterSelect::inUseId() const {
+  const std::string key = InUseKey();
+  if (Prefs::hasKey(key)) return Prefs::getString(key);
   const auto cells = activeCells<CharacterSelectCell>(tParentIcon.get());
   return cells.empty() ? std::string() : cells.front()->characterModel;
 }
@@ -68,16 +70,18 @@ void CharacterSelect::InitDefaults() {
 }
 
 void CharacterSelect::UpdateState() {
+  const std::string inUse = inUseId();
   for (CharacterSelectCell* cell : activeCells<CharacterSelectCell>(tParentIcon.get()))
-    UpdateStateCell(cell);
+    UpdateStateCell(cell, inUse);
 }
 
 void CharacterSelect::UpdateStateCell(CharacterSelectCell* cell) {
-  if (cell == nullptr) return;
+  if (cell != nullptr) UpdateStateCell(cell, inUseId());
+}
+
+void CharacterSelect::UpdateStateCell(CharacterSelectCell* cell, const std::string& inUseItem) {
   const bool unlocked = IsUnlocked(cell->characterModel);
-  const std::string key = InUseKey();
-  const std::string inUseId = Prefs::hasKey(key) ? Prefs::getString(key) : firstCellId();
-  const bool inUse = inUseId == cell->characterModel;
+  const bool inUse = inUseItem == cell->characterModel;
   const bool selected = selectedCell && selectedCell->characterModel == cell->characterModel;
   cell->UpdateStatus(!unlocked, selected, inUse);
   if (inUse && !selectedCell) selectedCell = cell;

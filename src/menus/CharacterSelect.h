@@ -90,8 +90,9 @@ class CharacterSelect : public SceneController {
   void ShowPreviewButtons(const CharacterSelectCell& cell);
   void OnNextClicked();
   bool hasChangeListeners() const;
-  // The first cell's item: what is in use while nothing is stored.
-  std::string firstCellId() const;
+  // The item in use: the stored one, else the first cell's.
+  std::string inUseId() const;
+  void UpdateStateCell(CharacterSelectCell* cell, const std::string& inUse);
 };
 
 }  // namespace game

@@ -86,7 +86,7 @@ engine::Routine CharacterSelect::OnCellClickCor(engine::Ref<CharacterSelectCell>
   }
   if (auto* stage = copy->getComponent<MapData>()) {
     hide(stage->myPlayer);
-    if (stage->girlFriendPlayer) hide(stage->girlFriendPlayer);
+    hide(stage->girlFriendPlayer);  // a stage may have none
     hide(stage->opPlayer);
   }
   placed.localScale = placed.localScale * customScale;
@@ -104,20 +104,20 @@ void CharacterSelect::AddPreviewBeat(engine::GameObject& character) {
 }
 
 void CharacterSelect::ShowPreviewButtons(const CharacterSelectCell& cell) {
-  const bool locked = cell.isLock;
   const bool fromEvent = !cell.eventId.empty();
-  showObject(gButtonUnlockAds.get(), locked && cell.coin <= 0);
+  ShowUseButtons(gButtonUse.get(), gButtonUnlockAds.get(), gButtonUnlockCoin.get(), cell.isLock,
+                 cell.coin, cell.isInUse);
+  // An item an event gives is not sold for coins.
+  if (fromEvent) showObject(gButtonUnlockCoin.get(), false);
   if (engine::GameObject* ads = gButtonUnlockAds.get()) {
     if (auto* caption = ads->getComponentInChildren<engine::Text>(true))
       caption->text = fromEvent ? "EVENT" : "FREE";
     if (engine::Transform* mark = ads->transform().find("InUse"))
       mark->gameObject().setActive(!fromEvent);
   }
-  showObject(gButtonUnlockCoin.get(), locked && cell.coin > 0 && !fromEvent);
   setText(tCoinNumber.get(), std::to_string(cell.coin));
   setText(tName.get(), cell.characterName);
   setText(tDescription.get(), cell.characterDescription);
-  showObject(gButtonUse.get(), !cell.isLock && !cell.isInUse);
 }
 
 }  // namespace game
