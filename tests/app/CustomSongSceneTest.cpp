@@ -36,7 +36,6 @@ constexpr double kFrame = 1.0 / 60.0;
 struct DropHost {
   const char* scene;
   const char* canvas;  // the root object of the selection panel's canvas
-  bool backButton;     // the panel leads back to the screen without the clip
 };
 
 // The screen as the program starts it, over a scripted ad network: a file is dropped on the
@@ -196,8 +195,10 @@ TEST_P(CustomSongScene, WithoutARewardedAdThePlayerStaysOnThePanel) {
   EXPECT_TRUE(panelShown());
 }
 
-TEST_P(CustomSongScene, BackFromThePanelForgetsTheClip) {
-  if (!GetParam().backButton) GTEST_SKIP() << "the screen exists only for the dropped file";
+// The custom-song screen exists only for the dropped file; the song list's panel leads back.
+class PanelWithWayBack : public CustomSongScene {};
+
+TEST_P(PanelWithWayBack, BackFromThePanelForgetsTheClip) {
   drop(song(100, 8, "unwanted.wav"));
   ASSERT_TRUE(until([&] { return panelShown(); }));
   frames(60);
@@ -209,9 +210,13 @@ TEST_P(CustomSongScene, BackFromThePanelForgetsTheClip) {
   EXPECT_EQ(world().scenes().activeSceneName(), GetParam().scene);
 }
 
+constexpr auto sceneName = [](const auto& info) { return std::string(info.param.scene); };
+
 INSTANTIATE_TEST_SUITE_P(Hosts, CustomSongScene,
-                         ::testing::Values(DropHost{"CustomSong", "Canvas", false},
-                                           DropHost{"LevelSelect", "UI", true}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         ::testing::Values(DropHost{"CustomSong", "Canvas"},
+                                           DropHost{"LevelSelect", "UI"}),
+                         sceneName);
+INSTANTIATE_TEST_SUITE_P(Hosts, PanelWithWayBack, ::testing::Values(DropHost{"LevelSelect", "UI"}),
+                         sceneName);
 
 }  // namespace
