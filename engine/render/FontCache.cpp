@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -23,13 +24,16 @@ void FontCache::setPath(std::string path) {
   if (path == path_) return;
   path_ = std::move(path);
   fonts_.clear();
+  metrics_.clear();
   usedPath_.clear();
   failed_ = false;
 }
 
+int FontCache::clampSize(int size) { return std::clamp(size, kMinSize, kMaxSize); }
+
 TTF_Font* FontCache::font(int size) {
   if (failed_) return nullptr;
-  size = std::clamp(size, kMinSize, kMaxSize);
+  size = clampSize(size);
   if (auto it = fonts_.find(size); it != fonts_.end()) return it->second.get();
   if (!TTF_WasInit()) {
     logError("SDL_ttf is not running; text cannot be drawn");
@@ -55,20 +59,40 @@ TTF_Font* FontCache::font(int size) {
 }
 
 Vector2 FontCache::measure(std::string_view text, int size) {
-  TTF_Font* f = font(size);
-  if (f == nullptr)
+  if (font(size) == nullptr)
     return {static_cast<float>(countCodePoints(text)) * size * 0.5f, lineHeight(size)};
-  if (text.empty()) return {0, lineHeight(size)};
-  scratch_.assign(text);
-  int w = 0, h = 0;
-  TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);
-  return {static_cast<float>(w), lineHeight(size)};
+  float width = 0;
+  for (std::size_t at = 0; at < text.size();) width += advance(size, nextCodePoint(text, at));
+  return {width, lineHeight(size)};
 }
 
 float FontCache::lineHeight(int size) {
   TTF_Font* f = font(size);
   if (f == nullptr) return static_cast<float>(size) * 1.2f;
   return static_cast<float>(TTF_FontLineSkip(f));
+}
+
+int FontCache::ascent(int size) {
+  TTF_Font* f = font(size);
+  return f == nullptr ? size : TTF_FontAscent(f);
+}
+
+float FontCache::advance(int size, char32_t codePoint) {
+  if (font(size) == nullptr) return static_cast<float>(size) * 0.5f;
+  return static_cast<float>(metrics(size, codePoint).advance);
+}
+
+const GlyphMetrics& FontCache::metrics(int size, char32_t codePoint) {
+  static constexpr GlyphMetrics kNone{};
+  size = clampSize(size);
+  TTF_Font* f = font(size);
+  if (f == nullptr) return kNone;
+  const uint64_t key = (static_cast<uint64_t>(size) << 32) | codePoint;
+  if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  if (metrics_.size() >= kMaxKeptMetrics) metrics_.clear();
+  GlyphMetrics m;
+  if (TTF_GlyphMetrics32(f, codePoint, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) != 0) m = {};
+  return metrics_.emplace(key, m).first->second;
 }
 
 }  // namespace engine

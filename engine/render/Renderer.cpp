@@ -144,7 +144,7 @@ void Renderer::beginFrame(Color clearColor) {
   items_.clear();
   order_.clear();
   inFrame_ = true;
-  text_->beginFrame(frameIndex_);
+  text_->beginFrame();
 }
 
 void Renderer::submit(const DrawQuad& quad) {

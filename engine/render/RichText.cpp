@@ -1,5 +1,7 @@
 #include "engine/render/RichText.h"
 
+#include <array>
+#include <cstring>
 #include <optional>
 
 namespace engine {
@@ -9,76 +11,85 @@ namespace {
 constexpr std::string_view kOpen = "<color=";
 constexpr std::string_view kClose = "</color>";
 
-struct Tag {
-  size_t begin;
-  size_t end;  // one past '>'
-  bool opening;
-  Color color;
-};
-
-// An opening tag at `at`, if one is written there.
-std::optional<Tag> readOpening(std::string_view text, size_t at) {
+// The colour of an opening tag at `at`, if one is written there, and where the tag ends.
+std::optional<std::pair<Color, size_t>> readOpening(std::string_view text, size_t at) {
   if (text.substr(at, kOpen.size()) != kOpen) return std::nullopt;
   size_t close = text.find('>', at + kOpen.size());
   if (close == std::string_view::npos) return std::nullopt;
   std::string_view value = text.substr(at + kOpen.size(), close - at - kOpen.size());
-  if (value.size() < 2 || value.front() != '#') return std::nullopt;
-  std::string buffer(value);
+  // "#RRGGBBAA" is the longest colour there is.
+  std::array<char, 16> buffer{};
+  if (value.size() < 2 || value.size() >= buffer.size() || value.front() != '#')
+    return std::nullopt;
+  std::memcpy(buffer.data(), value.data(), value.size());
   Color color;
-  if (!parseHtmlColor(buffer.c_str(), color)) return std::nullopt;
-  return Tag{at, close + 1, true, color};
+  if (!parseHtmlColor(buffer.data(), color)) return std::nullopt;
+  return std::pair{color, close + 1};
 }
 
-void append(std::vector<TextRun>& runs, std::string_view piece, Color color) {
+void append(std::string& plain, std::vector<ColorSpan>& spans, std::string_view piece,
+            Color color) {
   if (piece.empty()) return;
-  if (!runs.empty() && runs.back().color == color) {
-    runs.back().text.append(piece);
+  plain.append(piece);
+  if (!spans.empty() && spans.back().color == color) {
+    spans.back().end = plain.size();
     return;
   }
-  runs.push_back({std::string(piece), color});
+  spans.push_back({plain.size() - piece.size(), plain.size(), color});
 }
 
 }  // namespace
 
-std::vector<TextRun> parseRichText(std::string_view text, Color base) {
+void RichTextParser::parse(std::string_view text, Color base, std::string& plain,
+                           std::vector<ColorSpan>& spans) {
+  plain.clear();
+  spans.clear();
   // Find the tags, then pair them like brackets; only paired tags act as tags.
-  std::vector<Tag> tags;
+  tags_.clear();
   for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
     if (auto open = readOpening(text, at)) {
-      tags.push_back(*open);
-      at = open->end - 1;
+      tags_.push_back({at, open->second, true, false, open->first});
+      at = open->second - 1;
     } else if (text.substr(at, kClose.size()) == kClose) {
-      tags.push_back({at, at + kClose.size(), false, {}});
+      tags_.push_back({at, at + kClose.size(), false, false, {}});
       at += kClose.size() - 1;
     }
   }
-  std::vector<bool> paired(tags.size(), false);
-  std::vector<size_t> stack;
-  for (size_t i = 0; i < tags.size(); ++i) {
-    if (tags[i].opening) {
-      stack.push_back(i);
-    } else if (!stack.empty()) {
-      paired[i] = paired[stack.back()] = true;
-      stack.pop_back();
+  open_.clear();
+  for (size_t i = 0; i < tags_.size(); ++i) {
+    if (tags_[i].opening) {
+      open_.push_back(i);
+    } else if (!open_.empty()) {
+      tags_[i].paired = tags_[open_.back()].paired = true;
+      open_.pop_back();
     }
   }
 
-  std::vector<TextRun> runs;
-  std::vector<Color> colors{base};
+  colors_.assign(1, base);
   size_t cursor = 0;
-  for (size_t i = 0; i < tags.size(); ++i) {
-    if (!paired[i]) continue;
-    append(runs, text.substr(cursor, tags[i].begin - cursor), colors.back());
-    if (tags[i].opening) {
-      Color c = tags[i].color;
+  for (const Tag& tag : tags_) {
+    if (!tag.paired) continue;
+    append(plain, spans, text.substr(cursor, tag.begin - cursor), colors_.back());
+    if (tag.opening) {
+      Color c = tag.color;
       c.a *= base.a;
-      colors.push_back(c);
+      colors_.push_back(c);
     } else {
-      colors.pop_back();
+      colors_.pop_back();
     }
-    cursor = tags[i].end;
+    cursor = tag.end;
   }
-  append(runs, text.substr(cursor), colors.back());
+  append(plain, spans, text.substr(cursor), colors_.back());
+}
+
+std::vector<TextRun> parseRichText(std::string_view text, Color base) {
+  RichTextParser parser;
+  std::string plain;
+  std::vector<ColorSpan> spans;
+  parser.parse(text, base, plain, spans);
+  std::vector<TextRun> runs;
+  for (const ColorSpan& span : spans)
+    runs.push_back({plain.substr(span.begin, span.end - span.begin), span.color});
   return runs;
 }
 

@@ -34,30 +34,45 @@ const TextLayout& TextBlock::layout(TextEngine& engine) {
   return layout_;
 }
 
+bool TextBlock::stale(TextEngine& engine) const {
+  return dirty_ || atlasGeneration_ != engine.atlas().generation();
+}
+
 void TextBlock::refresh(TextEngine& engine) {
-  layout_ = layoutText(engine.fonts(), text_, style_, box_);
-  textures_.clear();
-  for (const LaidOutRun& run : layout_.runs)
-    textures_.push_back(engine.run(run.text, layout_.fontSize));
+  engine.layouter().layout(engine.fonts(), text_, style_, box_, layout_);
+  quads_.clear();
+  if (!engine.fonts().available()) {
+    // Without a face, each run shows as a box where its text would be.
+    for (const LaidOutRun& run : layout_.runs)
+      quads_.push_back({nullptr, {}, run.rect, Color(1, 0, 1, run.color.a)});
+  } else {
+    GlyphAtlas& atlas = engine.atlas();
+    for (const LaidOutGlyph& g : layout_.glyphs) {
+      const AtlasGlyph& glyph = atlas.glyph(layout_.fontSize, g.codePoint);
+      if (glyph.page == nullptr) continue;
+      quads_.push_back({glyph.page,
+                        glyph.source,
+                        {g.pen.x + glyph.offset.x, g.pen.y + glyph.offset.y, glyph.source.width,
+                         glyph.source.height},
+                        g.color});
+    }
+  }
+  atlasGeneration_ = engine.atlas().generation();
   dirty_ = false;
 }
 
 void TextBlock::draw(Renderer& renderer, const Affine2D& boxToScreen, int64_t sortKey, float alpha,
                      std::optional<Rect> clip) {
-  if (dirty_) refresh(renderer.text());
+  if (stale(renderer.text())) refresh(renderer.text());
   DrawQuad quad;
   quad.transform = boxToScreen;
   quad.sortKey = sortKey;
   quad.clip = clip;
-  for (size_t i = 0; i < layout_.runs.size(); ++i) {
-    const Texture* texture = textures_[i].get();
-    if (texture == nullptr) continue;
-    const LaidOutRun& run = layout_.runs[i];
-    quad.texture = texture;
-    // The texture's own size keeps glyphs one texel per pixel.
-    quad.rect = {run.rect.x, run.rect.y, static_cast<float>(texture->width()),
-                 static_cast<float>(texture->height())};
-    quad.color = run.color;
+  for (const GlyphQuad& glyph : quads_) {
+    quad.texture = glyph.page;
+    quad.source = glyph.source;
+    quad.rect = glyph.rect;
+    quad.color = glyph.color;
     quad.color.a *= alpha;
     renderer.submit(quad);
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,15 +8,16 @@
 
 #include "engine/render/Affine2D.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 
 class Renderer;
 class TextEngine;
+class Texture;
 
-// A text that keeps its layout and run textures until the text, style or box changes, so a
-// static label costs only its quads each frame.
+// A text that keeps its layout and glyph quads until the text, style or box changes (or the
+// glyph atlas is refilled), so a static label costs only its quads each frame, and a changed
+// one reuses its buffers.
 class TextBlock {
  public:
   void setText(std::string_view text);
@@ -36,14 +37,23 @@ class TextBlock {
             std::optional<Rect> clip = {});
 
  private:
+  struct GlyphQuad {
+    const Texture* page;  // null: a box where no font could be opened
+    Rect source;
+    Rect rect;
+    Color color;
+  };
+
   void refresh(TextEngine& engine);
+  bool stale(TextEngine& engine) const;
 
   std::string text_;
   TextStyle style_;
   Vector2 box_{160, 30};
   bool dirty_ = true;
+  uint64_t atlasGeneration_ = 0;
   TextLayout layout_;
-  std::vector<std::shared_ptr<Texture>> textures_;
+  std::vector<GlyphQuad> quads_;
 };
 
 }  // namespace engine

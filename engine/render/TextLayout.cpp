@@ -1,153 +1,167 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/RichText.h"
 
 namespace engine {
 
 namespace {
+constexpr float kSlack = 0.5f;
+}  // namespace
 
-struct Piece {
-  size_t run;
-  size_t begin;
-  size_t length;
-  enum Kind { Word, Space, Newline } kind;
-  float width = 0;
-};
-
-struct Line {
-  size_t first = 0;  // pieces [first, last)
-  size_t last = 0;
-};
-
-std::vector<Piece> splitPieces(const std::vector<TextRun>& runs) {
-  std::vector<Piece> pieces;
-  for (size_t r = 0; r < runs.size(); ++r) {
-    const std::string& s = runs[r].text;
-    size_t i = 0;
+void TextLayouter::splitPieces() {
+  pieces_.clear();
+  for (size_t r = 0; r < spans_.size(); ++r) {
+    const std::string_view s = std::string_view(plain_).substr(0, spans_[r].end);
+    size_t i = spans_[r].begin;
     while (i < s.size()) {
       if (s[i] == '\n') {
-        pieces.push_back({r, i, 1, Piece::Newline});
+        pieces_.push_back({r, i, 1, Piece::Newline});
         ++i;
         continue;
       }
       bool space = s[i] == ' ';
       size_t j = i;
       while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
-      pieces.push_back({r, i, j - i, space ? Piece::Space : Piece::Word});
+      pieces_.push_back({r, i, j - i, space ? Piece::Space : Piece::Word});
       i = j;
     }
   }
-  return pieces;
 }
 
-std::vector<Line> breakLines(std::vector<Piece>& pieces, bool wrap, float maxWidth) {
-  std::vector<Line> lines(1);
+TextLayouter::Extent TextLayouter::measureAt(FontCache& fonts, const TextStyle& style, int size,
+                                             Vector2 box) {
+  for (Piece& p : pieces_)
+    if (p.kind != Piece::Newline)
+      p.width = fonts.measure(std::string_view(plain_).substr(p.begin, p.length), size).x;
+
+  lines_.assign(1, Line{});
   float width = 0;
   bool hasWord = false;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    Piece& p = pieces[i];
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& p = pieces_[i];
     if (p.kind == Piece::Newline) {
-      lines.back().last = i;
-      lines.push_back({i + 1, i + 1});
+      lines_.back().last = i;
+      lines_.push_back({i + 1, i + 1});
       width = 0;
       hasWord = false;
       continue;
     }
     // Lines only break before a word, so the spaces before it trail the previous line.
-    if (wrap && p.kind == Piece::Word && hasWord && width + p.width > maxWidth) {
-      lines.back().last = i;
-      lines.push_back({i, i});
+    if (style.wrap && p.kind == Piece::Word && hasWord && width + p.width > box.x) {
+      lines_.back().last = i;
+      lines_.push_back({i, i});
       width = 0;
     }
     width += p.width;
     hasWord = hasWord || p.kind == Piece::Word;
   }
-  lines.back().last = pieces.size();
-  return lines;
+  lines_.back().last = pieces_.size();
+
+  Extent extent;
+  for (Line& line : lines_) {
+    while (line.last > line.first && pieces_[line.last - 1].kind == Piece::Space) --line.last;
+    float lineWidth = 0;
+    for (size_t i = line.first; i < line.last; ++i) lineWidth += pieces_[i].width;
+    extent.width = std::max(extent.width, lineWidth);
+  }
+  const float lineHeight = fonts.lineHeight(size);
+  const float step = std::round(lineHeight * style.lineSpacing);
+  extent.height = lineHeight + step * static_cast<float>(lines_.size() - 1);
+  extent.fits = extent.width <= box.x + kSlack && extent.height <= box.y + kSlack;
+  return extent;
 }
 
-TextLayout layoutAt(FontCache& fonts, const std::vector<TextRun>& runs, const TextStyle& style,
-                    int size, Vector2 box) {
-  std::vector<Piece> pieces = splitPieces(runs);
-  for (Piece& p : pieces)
-    if (p.kind != Piece::Newline)
-      p.width = fonts.measure(std::string_view(runs[p.run].text).substr(p.begin, p.length), size).x;
-  std::vector<Line> lines = breakLines(pieces, style.wrap, box.x);
-
-  TextLayout out;
+void TextLayouter::place(FontCache& fonts, const TextStyle& style, int size, Vector2 box,
+                         TextLayout& out) {
+  const Extent extent = measureAt(fonts, style, size, box);
+  out.text.assign(plain_);
+  out.runs.clear();
+  out.glyphs.clear();
   out.fontSize = size;
-  out.lineCount = static_cast<int>(lines.size());
-  float lineHeight = fonts.lineHeight(size);
-  float step = std::round(lineHeight * style.lineSpacing);
-  float height = lineHeight + step * static_cast<float>(lines.size() - 1);
-  float top = 0;
-  if (style.vertical == VerticalAlign::Middle) top = (box.y - height) / 2;
-  if (style.vertical == VerticalAlign::Bottom) top = box.y - height;
+  out.lineCount = static_cast<int>(lines_.size());
+  out.size = {extent.width, extent.height};
+  out.fits = extent.fits;
 
-  float widest = 0;
-  for (size_t l = 0; l < lines.size(); ++l) {
-    size_t first = lines[l].first, last = lines[l].last;
-    while (last > first && pieces[last - 1].kind == Piece::Space) --last;  // trailing spaces
-    // Merge neighbouring pieces of one run into one drawn run.
-    size_t firstRun = out.runs.size();
-    for (size_t i = first; i < last; ++i) {
-      const Piece& p = pieces[i];
-      std::string_view piece = std::string_view(runs[p.run].text).substr(p.begin, p.length);
-      bool joins = i > first && pieces[i - 1].run == p.run && out.runs.size() > firstRun;
-      if (joins) {
-        out.runs.back().text.append(piece);
-      } else {
-        out.runs.push_back({std::string(piece), runs[p.run].color, {}});
-      }
+  const float lineHeight = fonts.lineHeight(size);
+  const float step = std::round(lineHeight * style.lineSpacing);
+  float top = 0;
+  if (style.vertical == VerticalAlign::Middle) top = (box.y - extent.height) / 2;
+  if (style.vertical == VerticalAlign::Bottom) top = box.y - extent.height;
+
+  for (size_t l = 0; l < lines_.size(); ++l) {
+    const Line& line = lines_[l];
+    // Neighbouring pieces of one colour make one drawn run.
+    const size_t firstRun = out.runs.size();
+    for (size_t i = line.first; i < line.last; ++i) {
+      const Piece& p = pieces_[i];
+      if (i > line.first && pieces_[i - 1].span == p.span && out.runs.size() > firstRun)
+        out.runs.back().length += p.length;
+      else
+        out.runs.push_back({p.begin, p.length, spans_[p.span].color, {}});
     }
+    const size_t firstGlyph = out.glyphs.size();
+    const float y = std::round(top + step * static_cast<float>(l));
     float x = 0;
-    float y = std::round(top + step * static_cast<float>(l));
     for (size_t r = firstRun; r < out.runs.size(); ++r) {
-      float w = fonts.measure(out.runs[r].text, size).x;
-      out.runs[r].rect = {x, y, w, lineHeight};
-      x += w;
+      LaidOutRun& run = out.runs[r];
+      const float start = x;
+      const std::string_view text = out.textOf(run);
+      for (size_t at = 0; at < text.size();) {
+        const char32_t cp = nextCodePoint(text, at);
+        if (cp != U' ') out.glyphs.push_back({cp, {x, y}, run.color});
+        x += fonts.advance(size, cp);
+      }
+      run.rect = {start, y, x - start, lineHeight};
     }
-    widest = std::max(widest, x);
     float shift = 0;
     if (style.horizontal == HorizontalAlign::Center) shift = std::round((box.x - x) / 2);
     if (style.horizontal == HorizontalAlign::Right) shift = std::round(box.x - x);
     for (size_t r = firstRun; r < out.runs.size(); ++r) out.runs[r].rect.x += shift;
+    for (size_t g = firstGlyph; g < out.glyphs.size(); ++g) out.glyphs[g].pen.x += shift;
   }
-  out.size = {widest, height};
-  constexpr float kSlack = 0.5f;
-  out.fits = widest <= box.x + kSlack && height <= box.y + kSlack;
-  return out;
 }
 
-}  // namespace
-
-TextLayout layoutText(FontCache& fonts, std::string_view text, const TextStyle& style,
-                      Vector2 box) {
-  std::vector<TextRun> runs = style.richText
-                                  ? parseRichText(text, style.color)
-                                  : std::vector<TextRun>{{std::string(text), style.color}};
-  if (!style.bestFit) return layoutAt(fonts, runs, style, style.fontSize, box);
+void TextLayouter::layout(FontCache& fonts, std::string_view text, const TextStyle& style,
+                          Vector2 box, TextLayout& out) {
+  if (style.richText) {
+    rich_.parse(text, style.color, plain_, spans_);
+  } else {
+    plain_.assign(text);
+    spans_.clear();
+    if (!plain_.empty()) spans_.push_back({0, plain_.size(), style.color});
+  }
+  splitPieces();
+  if (!style.bestFit) return place(fonts, style, style.fontSize, box, out);
 
   int low = std::max(1, std::min(style.minSize, style.maxSize));
   int high = std::max(low, style.maxSize);
   // Larger sizes never fit better, so search for the largest size that fits.
-  TextLayout best = layoutAt(fonts, runs, style, low, box);
-  if (!best.fits) return best;
-  ++low;
-  while (low <= high) {
-    int mid = low + (high - low) / 2;
-    TextLayout tried = layoutAt(fonts, runs, style, mid, box);
-    if (tried.fits) {
-      best = std::move(tried);
-      low = mid + 1;
-    } else {
-      high = mid - 1;
+  int best = low;
+  if (measureAt(fonts, style, low, box).fits) {
+    ++low;
+    while (low <= high) {
+      const int mid = low + (high - low) / 2;
+      if (measureAt(fonts, style, mid, box).fits) {
+        best = mid;
+        low = mid + 1;
+      } else {
+        high = mid - 1;
+      }
     }
   }
-  return best;
+  place(fonts, style, best, box, out);
+}
+
+TextLayout layoutText(FontCache& fonts, std::string_view text, const TextStyle& style,
+                      Vector2 box) {
+  TextLayouter layouter;
+  TextLayout out;
+  layouter.layout(fonts, text, style, box, out);
+  return out;
 }
 
 Vector2 measureText(FontCache& fonts, std::string_view text, int fontSize, float wrapWidth,

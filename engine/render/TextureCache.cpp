@@ -56,6 +56,17 @@ std::shared_ptr<Texture> TextureCache::solid(int width, int height, Color color,
   return fromSurface(surface.get(), std::move(name));
 }
 
+std::shared_ptr<Texture> TextureCache::blank(int width, int height, std::string name) {
+  SDL_Texture* raw = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, width, height);
+  if (raw == nullptr) {
+    logError("Cannot make texture '{}' of {}x{}: {}", name, width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
+  return std::make_shared<Texture>(raw, width, height, owner_, std::move(name), false);
+}
+
 std::shared_ptr<Texture> TextureCache::placeholder() {
   if (placeholder_) return placeholder_;
   // Magenta and black checks: impossible to mistake for real art.

@@ -22,6 +22,8 @@ class TextureCache {
   // Uploads a surface; null surfaces and upload failures give the placeholder.
   std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
   std::shared_ptr<Texture> solid(int width, int height, Color color, std::string name);
+  // An ARGB texture to fill with SDL_UpdateTexture; null when it cannot be made.
+  std::shared_ptr<Texture> blank(int width, int height, std::string name);
   std::shared_ptr<Texture> placeholder();
 
   bool contains(const std::string& path) const { return byPath_.count(path) != 0; }

@@ -1,8 +1,9 @@
-// Rich text with colour tags, laid out at an input-chosen size, width and wrap, and each laid
-// out run rendered to its texture.
+// Rich text with colour tags, laid out at an input-chosen size, width and wrap, and drawn from
+// the glyph atlas.
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RichText.h"
+#include "engine/render/TextBlock.h"
 #include "engine/render/TextEngine.h"
 #include "engine/render/TextLayout.h"
 #include "fuzz/FuzzSupport.h"
@@ -25,5 +26,13 @@ void fuzztarget::textLayout(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzzsupport::text(data + 3, size - 3);
   engine::parseRichText(text, engine::Color::white());
   const engine::TextLayout layout = engine::layoutText(fonts, text, style, box);
-  for (const auto& run : layout.runs) renderer->text().run(run.text, layout.fontSize);
+  for (const auto& run : layout.runs)
+    if (run.begin + run.length > layout.text.size()) __builtin_trap();
+  engine::TextBlock block;
+  block.setStyle(style);
+  block.setBoxSize(box);
+  block.setText(text);
+  renderer->beginFrame();
+  block.draw(*renderer, {}, 0);
+  renderer->endFrame();
 }

@@ -4,20 +4,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
+
 namespace game {
 
 // Minimal UTF-8 walking for the text helpers. Malformed bytes are handed back one at a time as
 // raw bytes so that callers can copy them through untouched instead of failing.
 namespace utf8 {
 
-struct CodePoint {
-  char32_t value = 0;
-  std::size_t length = 0;  // bytes consumed, at least 1 while text remains
-  bool valid = false;      // false: a malformed byte, `value` holds that byte
-};
+using CodePoint = engine::Utf8CodePoint;
 
 // Decodes the code point starting at `pos`; `pos` must be below text.size().
-CodePoint decode(std::string_view text, std::size_t pos);
+inline CodePoint decode(std::string_view text, std::size_t pos) {
+  return engine::decodeUtf8(text, pos);
+}
 
 // Appends the UTF-8 encoding of a valid scalar value.
 void append(std::string& out, char32_t value);

@@ -1,8 +1,15 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlPtr.h"
 #include "engine/render/TextBlock.h"
 #include "engine/render/TextEngine.h"
 #include "engine/render/TextLayout.h"
@@ -26,14 +33,14 @@ TEST_F(TextTest, ColourTaggedUtf8LineLaysOutAsRunsWithoutTheTags) {
   style.color = Color(1, 1, 1);
   auto layout = layoutText(fonts(), "Điểm: <color=#FF5F5F>Misses:3</color> tốt", style, {400, 50});
   ASSERT_EQ(layout.runs.size(), 3u);
-  EXPECT_EQ(layout.runs[0].text, "Điểm: ");
-  EXPECT_EQ(layout.runs[1].text, "Misses:3");
-  EXPECT_EQ(layout.runs[2].text, " tốt");
+  EXPECT_EQ(layout.textOf(layout.runs[0]), "Điểm: ");
+  EXPECT_EQ(layout.textOf(layout.runs[1]), "Misses:3");
+  EXPECT_EQ(layout.textOf(layout.runs[2]), " tốt");
   EXPECT_EQ(layout.runs[1].color, Color::fromBytes(0xFF, 0x5F, 0x5F));
   EXPECT_EQ(layout.runs[2].color, Color(1, 1, 1));
   float x = 0;
   for (const auto& run : layout.runs) {
-    EXPECT_EQ(run.text.find('<'), std::string::npos);
+    EXPECT_EQ(layout.textOf(run).find('<'), std::string::npos);
     EXPECT_GT(run.rect.width, 0);
     EXPECT_FLOAT_EQ(run.rect.x, x) << "runs follow each other";
     x += run.rect.width;
@@ -91,13 +98,14 @@ TEST_F(TextTest, WrapsAtSpacesAndKeepsLongWordsWhole) {
   auto layout = layoutText(fonts(), "one two three four five six seven", style, {120, 400});
   EXPECT_GT(layout.lineCount, 2);
   for (const auto& run : layout.runs) {
-    EXPECT_LE(run.rect.width, 120.5f) << run.text;
-    EXPECT_NE(run.text.front(), ' ') << "no leading space on a wrapped line";
-    EXPECT_NE(run.text.back(), ' ');
+    const std::string_view text = layout.textOf(run);
+    EXPECT_LE(run.rect.width, 120.5f) << text;
+    EXPECT_NE(text.front(), ' ') << "no leading space on a wrapped line";
+    EXPECT_NE(text.back(), ' ');
   }
   auto longWord = layoutText(fonts(), "a Supercalifragilistic b", style, {60, 400});
   ASSERT_EQ(longWord.lineCount, 3);
-  EXPECT_EQ(longWord.runs[1].text, "Supercalifragilistic");
+  EXPECT_EQ(longWord.textOf(longWord.runs[1]), "Supercalifragilistic");
   EXPECT_FALSE(longWord.fits);
   auto breaks = layoutText(fonts(), "top\nbottom", TextStyle{}, {400, 400});
   EXPECT_EQ(breaks.lineCount, 2);
@@ -128,70 +136,133 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
   EXPECT_EQ(roomy.fontSize, 60);
 }
 
-TEST_F(TextTest, StaticTextsReuseTheirRunTextures) {
+size_t litPixels(Renderer& renderer) {
+  PixelImage frame;
+  if (!renderer.readPixels(frame)) return 0;
+  size_t lit = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) lit += frame.at(x, y)[0] > 128 ? 1 : 0;
+  return lit;
+}
+
+TEST_F(TextTest, GlyphsAreRenderedOnceForEveryTextAndColour) {
+  GlyphAtlas& atlas = renderer->text().atlas();
   TextBlock block;
   block.setText("Score <color=#FBEF73>1200</color>");
-  renderer->beginFrame();
-  block.draw(*renderer, {}, 0);
-  renderer->endFrame();
-  size_t cached = renderer->text().cachedRuns();
-  EXPECT_EQ(cached, 2u);
-  for (int i = 0; i < 300; ++i) {  // past the eviction age: held runs stay
+  for (int i = 0; i < 3; ++i) {
     renderer->beginFrame();
-    block.setText("Score <color=#FBEF73>1200</color>");
     block.draw(*renderer, {}, 0);
     renderer->endFrame();
   }
-  EXPECT_EQ(renderer->text().cachedRuns(), cached);
+  EXPECT_EQ(atlas.glyphCount(), 8u) << "S c o r e 1 2 0; the space has no picture";
   TextBlock other;
-  other.setText("Score <color=#00FF00>1200</color>");  // same runs, another colour
+  other.setText("<color=#00FF00>Score</color> 2100 or 0");
   renderer->beginFrame();
   other.draw(*renderer, {}, 0);
   renderer->endFrame();
-  EXPECT_EQ(renderer->text().cachedRuns(), cached);
+  EXPECT_EQ(atlas.glyphCount(), 8u);
+  EXPECT_EQ(atlas.pageCount(), 1u);
+  EXPECT_EQ(renderer->lastFrameStats().batches, 1u) << "one page, one batch";
+}
 
-  block.setText("changed");
-  other.setText("changed too");
+// Every glyph drawn from the atlas lands on the pixels the font renders for the whole line.
+TEST_F(TextTest, GlyphsLandWhereTheFontPutsThem) {
+  const char* line = "Bật mạng để tải bài hát: Ấy, jÿ gQ!";
+  TTF_Font* font = fonts().font(24);
+  ASSERT_NE(font, nullptr);
+  TTF_SetFontKerning(font, 0);  // the atlas places glyphs by their advances alone
+  SurfacePtr surface(TTF_RenderUTF8_Blended(font, line, SDL_Color{255, 255, 255, 255}));
+  TTF_SetFontKerning(font, 1);
+  ASSERT_TRUE(surface);
+  auto whole = renderer->textures().fromSurface(surface.get(), "whole line");
+  const Affine2D at = Affine2D::translate({4, 20});
+  // The whole line's picture moves its baseline down by as much as "Ấ" rises above the ascent;
+  // laid out text keeps the baseline where the line's ascent puts it.
+  const GlyphMetrics& tall = fonts().metrics(24, U'Ấ');
+  const float rise = static_cast<float>(std::max(0, tall.maxY - fonts().ascent(24)));
+  ASSERT_GT(rise, 0);
+  PixelImage expected, actual;
   renderer->beginFrame();
-  block.draw(*renderer, {}, 0);
-  other.draw(*renderer, {}, 0);
+  DrawQuad quad;
+  quad.texture = whole.get();
+  quad.rect = {0, -rise, static_cast<float>(whole->width()), static_cast<float>(whole->height())};
+  quad.transform = at;
+  renderer->submit(quad);
   renderer->endFrame();
-  for (int i = 0; i < 200; ++i) {
-    renderer->beginFrame();
-    renderer->endFrame();
-  }
-  EXPECT_EQ(renderer->text().cachedRuns(), 2u) << "runs nobody holds are dropped";
+  ASSERT_TRUE(renderer->readPixels(expected));
+
+  TextBlock block;
+  block.setBoxSize({400, 60});
+  block.setText(line);
+  renderer->beginFrame();
+  block.draw(*renderer, at, 0);
+  renderer->endFrame();
+  ASSERT_TRUE(renderer->readPixels(actual));
+  size_t lit = 0, differing = 0;
+  for (int y = 0; y < expected.height; ++y)
+    for (int x = 0; x < expected.width; ++x) {
+      const int want = expected.at(x, y)[0], got = actual.at(x, y)[0];
+      lit += want > 128 ? 1 : 0;
+      differing += std::abs(want - got) > 96 ? 1 : 0;
+    }
+  EXPECT_GT(lit, 500u);
+  EXPECT_LT(differing, lit / 50) << "of " << lit << " inked pixels";
 }
 
-// Without frames to age them out (a burst of new texts, a loop that lays out without drawing)
-// the run cache still stays within its budget, dropping the oldest runs nobody holds.
-TEST_F(TextTest, DistinctRunsStayWithinTheCacheBudget) {
-  TextEngine& text = renderer->text();
-  const std::shared_ptr<Texture> held = text.run("kept by its owner", 24);
-  const std::string wide(130, 'W');  // about 8,000 px at 64 px: 2.5 MB a run
-  std::shared_ptr<Texture> last;
-  for (int i = 0; i < 40; ++i) {
-    last = text.run(std::to_string(i) + wide, 64);
-    ASSERT_NE(last, nullptr);
-    EXPECT_LE(text.cachedRunBytes(), TextEngine::kMaxCachedRunBytes) << i;
-  }
-  EXPECT_EQ(text.run("39" + wide, 64), last) << "the newest run is still cached";
-  for (int i = 0; i < 3000; ++i) text.run("label " + std::to_string(i), 16);
-  EXPECT_LE(text.cachedRuns(), TextEngine::kMaxCachedRuns);
-  EXPECT_EQ(text.run("kept by its owner", 24), held) << "a held run is never dropped";
-}
+// However many sizes and letters come in one frame, the atlas keeps to its pages; once full it
+// is refilled before the next frame and texts laid out before draw again.
+TEST_F(TextTest, AFullAtlasIsRefilledAndTextsStillDraw) {
+  GlyphAtlas& atlas = renderer->text().atlas();
+  TextBlock hint;
+  hint.setStyle([] {
+    TextStyle style;
+    style.fontSize = 30;
+    return style;
+  }());
+  hint.setBoxSize({320, 60});
+  hint.setText("Điểm cao");
+  renderer->beginFrame(Color::black());
+  hint.draw(*renderer, {}, 0);
+  renderer->endFrame();
+  const size_t hintLit = litPixels(*renderer);
+  ASSERT_GT(hintLit, 100u);
+  const uint64_t generation = atlas.generation();
 
-TEST_F(TextTest, AVeryLongRunIsCutToTheTextureLimit) {
   LogCapture log;
-  const std::string longRun(20'000, 'W');
-  auto texture = renderer->text().run(longRun, 64);
-  ASSERT_NE(texture, nullptr);
-  EXPECT_LE(texture->width(), TextEngine::kMaxTextTextureSide);
-  EXPECT_GT(texture->width(), TextEngine::kMaxTextTextureSide / 2) << "as much as fits is kept";
-  EXPECT_TRUE(log.contains("cut to"));
-  auto shortRun = renderer->text().run("Score", 64);
-  ASSERT_NE(shortRun, nullptr);
-  EXPECT_LT(shortRun->width(), 400) << "ordinary runs are untouched";
+  std::vector<TextBlock> big(60);
+  renderer->beginFrame();
+  for (size_t i = 0; i < big.size(); ++i) {
+    TextStyle style;
+    style.fontSize = 200 + static_cast<int>(i) * 5;
+    big[i].setStyle(style);
+    big[i].setBoxSize({4000, 800});
+    big[i].setText("WM@QB&%#");
+    big[i].draw(*renderer, {}, 0);
+    EXPECT_LE(atlas.pageCount(), GlyphAtlas::kMaxPages);
+  }
+  renderer->endFrame();
+  EXPECT_TRUE(log.contains("glyph atlas is full"));
+
+  renderer->beginFrame(Color::black());
+  hint.draw(*renderer, {}, 0);
+  renderer->endFrame();
+  EXPECT_GT(atlas.generation(), generation);
+  EXPECT_EQ(litPixels(*renderer), hintLit) << "the hint's glyphs came back";
+}
+
+TEST_F(TextTest, AVeryLongLineDrawsFromOneGlyph) {
+  TextBlock block;
+  TextStyle style;
+  style.fontSize = 64;
+  block.setStyle(style);
+  block.setBoxSize({100, 100});
+  block.setText(std::string(20'000, 'W'));
+  renderer->beginFrame(Color::black());
+  block.draw(*renderer, Affine2D::translate({-100'000, 0}), 0);
+  renderer->endFrame();
+  EXPECT_GT(block.layout(renderer->text()).size.x, 100'000);
+  EXPECT_EQ(renderer->text().atlas().glyphCount(), 1u);
+  EXPECT_GT(litPixels(*renderer), 100u) << "the part on screen shows";
 }
 
 TEST(FontCacheFallback, MissingFontFallsBackToTheSystemFace) {

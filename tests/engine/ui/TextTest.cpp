@@ -21,9 +21,9 @@ TEST(TextComponent, VietnameseLineWithAColourTagSplitsIntoColouredRuns) {
 
   const TextLayout& layout = text->layout(renderer->text(), {600, 60});
   ASSERT_EQ(layout.runs.size(), 3u);
-  EXPECT_EQ(layout.runs[0].text, "Bật mạng để tải bài hát ");
-  EXPECT_EQ(layout.runs[1].text, "mới");
-  EXPECT_EQ(layout.runs[2].text, "...");
+  EXPECT_EQ(layout.textOf(layout.runs[0]), "Bật mạng để tải bài hát ");
+  EXPECT_EQ(layout.textOf(layout.runs[1]), "mới");
+  EXPECT_EQ(layout.textOf(layout.runs[2]), "...");
   EXPECT_EQ(layout.runs[1].color, Color::fromBytes(0xFF, 0xD7, 0x00));
   EXPECT_EQ(layout.runs[0].color, Color::white());
   EXPECT_EQ(layout.lineCount, 1);
