@@ -221,7 +221,7 @@ bool Preferences::moveAside() {
 }
 
 const Preferences::Value* Preferences::find(std::string_view key) const {
-  const auto found = values_.find(std::string(key));
+  const auto found = values_.find(key);
   return found == values_.end() ? nullptr : &found->second;
 }
 

@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <variant>
 
+#include "engine/core/StringHash.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -65,7 +67,7 @@ class Preferences {
   std::filesystem::path file_;
   std::filesystem::path movedAside_;
   std::unique_ptr<sqlite3, Closer> db_;
-  std::unordered_map<std::string, Value> values_;
+  StringMap<Value> values_;
   std::unordered_set<std::string> dirty_;  // keys set or deleted since the last save
   bool clearAll_ = false;
 };

@@ -93,11 +93,11 @@ void GameStatic::setSongStatus(const std::string& id, int value) {
 }
 
 bool GameStatic::isSongUnlock(const std::string& id) {
-  return Prefs::getInt(join(PrefKeys::unlockSongPrefix, id), 0) > 0;
+  return Prefs::getInt(PrefKeys::Joined(PrefKeys::unlockSongPrefix, id), 0) > 0;
 }
 
 int GameStatic::getNumberAdsOfSong(const std::string& id) {
-  return Prefs::getInt(join(PrefKeys::adsSongPrefix, id), 0);
+  return Prefs::getInt(PrefKeys::Joined(PrefKeys::adsSongPrefix, id), 0);
 }
 
 void GameStatic::setNumberAdsOfSong(const std::string& id, int value) {
@@ -114,7 +114,7 @@ int GameStatic::getNumberStarNeedToUnLock(int unlockCount) {
 }
 
 int GameStatic::getHighScoreStar(const std::string& id) {
-  return Prefs::getInt(join(PrefKeys::highScoreStarPrefix, id), 0);
+  return Prefs::getInt(PrefKeys::Joined(PrefKeys::highScoreStarPrefix, id), 0);
 }
 
 bool GameStatic::saveHighScoreStar(const std::string& id, int stars) {
@@ -125,7 +125,7 @@ bool GameStatic::saveHighScoreStar(const std::string& id, int stars) {
 }
 
 int GameStatic::getHighScore(const std::string& key) {
-  return Prefs::getInt(PrefKeys::highScore(key), 0);
+  return Prefs::getInt(PrefKeys::Joined(PrefKeys::highScorePrefix, key), 0);
 }
 
 bool GameStatic::saveHighScore(const std::string& key, int score) {
@@ -135,7 +135,7 @@ bool GameStatic::saveHighScore(const std::string& key, int score) {
 }
 
 bool GameStatic::isFavoriteSong(const std::string& id) {
-  return Prefs::getInt(join(PrefKeys::favoriteSongPrefix, id), 0) > 0;
+  return Prefs::getInt(PrefKeys::Joined(PrefKeys::favoriteSongPrefix, id), 0) > 0;
 }
 
 void GameStatic::setFavoriteSong(const std::string& id, int value) {

@@ -10,6 +10,16 @@ std::string join(std::string_view prefix, std::string_view part) {
   return key;
 }
 
+Joined::Joined(std::string_view prefix, std::string_view part) {
+  size_ = prefix.size() + part.size();
+  if (size_ > inline_.size()) {
+    long_ = join(prefix, part);
+    return;
+  }
+  prefix.copy(inline_.data(), prefix.size());
+  part.copy(inline_.data() + prefix.size(), part.size());
+}
+
 std::string highScore(std::string_view key) { return join(highScorePrefix, key); }
 
 std::string weekUnlock(std::string_view eventId) { return join(eventId, currentWeekUnlock); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -73,6 +75,20 @@ inline constexpr std::string_view prefixNote = "NOTE-";
 inline constexpr std::string_view prefixMap = "MAP-";
 
 std::string join(std::string_view prefix, std::string_view part);
+// prefix + part for reading a key: made on the stack when short, so reading the keys of every
+// row a scrolling list shows makes no string.
+class Joined {
+ public:
+  Joined(std::string_view prefix, std::string_view part);
+  operator std::string_view() const {
+    return long_.empty() ? std::string_view(inline_.data(), size_) : long_;
+  }
+
+ private:
+  std::array<char, 96> inline_;
+  std::size_t size_ = 0;
+  std::string long_;
+};
 std::string highScore(std::string_view key);
 // eventId + "current-week-unlock"; the story key when eventId is empty.
 std::string weekUnlock(std::string_view eventId);

@@ -44,7 +44,7 @@ float Song::GetSpeedMultiple(DifficultMode mode) const {
 }
 
 bool Song::IsSwapCharacterUnlocked() const {
-  if (Prefs::getInt(PrefKeys::join(PrefKeys::unlockChar2Prefix, id), 0) > 0) return true;
+  if (Prefs::getInt(PrefKeys::Joined(PrefKeys::unlockChar2Prefix, id), 0) > 0) return true;
   const DataHooks* hooks = DataHooks::get();
   if (hooks == nullptr) return false;
   const auto& ids = hooks->swapDefaultUnlockSongIds;

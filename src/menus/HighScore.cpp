@@ -19,7 +19,8 @@ void HighScore::RefreshInfo(const std::string& newId) {
   for (engine::Transform* child : transform().children())
     if ((text = child->gameObject().getComponentInChildren<engine::Text>(true)) != nullptr) break;
   if (text == nullptr) text = getComponent<engine::Text>();
-  if (text != nullptr) text->setText("Highscore: " + StringUtils::getNumberDot(score));
+  // In place, so a row rebinding to another song keeps the label's buffer.
+  if (text != nullptr) text->text.assign("Highscore: ").append(StringUtils::getNumberDot(score));
   gameObject().setActive(score > 0);
 }
 

@@ -32,8 +32,8 @@ void show(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->setActive(shown);
 }
 
-void setText(engine::Text* label, const std::string& text) {
-  if (label != nullptr) label->text = text;
+void setText(engine::Text* label, std::string_view text) {
+  if (label != nullptr) label->text.assign(text);
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ void SongUI::SetInfo(const std::string& number, std::shared_ptr<Song> info, int 
   song = std::move(info);
   songID = song ? song->id : std::string();
   setText(indexTxt.get(), number);
-  setText(songNameTxt.get(), song ? song->songName : std::string());
-  setText(singerTxt.get(), song ? song->singer : std::string());
+  setText(songNameTxt.get(), song ? std::string_view(song->songName) : std::string_view());
+  setText(singerTxt.get(), song ? std::string_view(song->singer) : std::string_view());
   showStars(stars);
   if (TabHeader* mark = favoriteStar.get()) mark->setActive(favourite);
   SetLockState(unlocked, adsRemaining);

@@ -73,6 +73,12 @@ TEST(KeyTable, KeyBuildersJoinWithoutSeparators) {
   EXPECT_EQ(PrefKeys::weekUnlock(""), "current-week-unlock");
   EXPECT_EQ(PrefKeys::weekUnlock("ev"), "evcurrent-week-unlock");
   EXPECT_EQ(PrefKeys::eventReward("ev", 12), "ev_reward_12");
+  // The lookup form gives the same key, however long the id (short keys stay on the stack).
+  for (const std::string& id : {std::string(), std::string("s"), std::string(80, 'x'),
+                                std::string(81, 'x'), std::string(500, 'y')})
+    EXPECT_EQ(std::string_view(PrefKeys::Joined(PrefKeys::highScoreStarPrefix, id)),
+              PrefKeys::join(PrefKeys::highScoreStarPrefix, id))
+        << id.size();
 }
 
 // The getters answer the table's defaults on a fresh store, and every setter stores the type
@@ -121,6 +127,11 @@ TEST(KeyTable, AccessorsReadDefaultsAndWriteTheTableTypes) {
   EXPECT_FALSE(GameStatic::isMusicEnale());
   EXPECT_TRUE(GameStatic::isClickAdsID(3));
   EXPECT_EQ(GameStatic::getSongInfo("s")->at("a"), 1);
+  const std::string longId(200, 'z');
+  GameStatic::setSongStatus(longId, 1);
+  GameStatic::saveHighScore(longId, 7);
+  EXPECT_TRUE(GameStatic::isSongUnlock(longId));
+  EXPECT_EQ(GameStatic::getHighScore(longId), 7);
   EXPECT_FALSE(GameStatic::getSongInfo("none").has_value());
   GameConfig::resetToDefaults();
 }
