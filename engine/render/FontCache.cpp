@@ -87,7 +87,7 @@ const GlyphMetrics& FontCache::metrics(int size, char32_t codePoint) {
   size = clampSize(size);
   TTF_Font* f = font(size);
   if (f == nullptr) return kNone;
-  const uint64_t key = (static_cast<uint64_t>(size) << 32) | codePoint;
+  const uint64_t key = glyphKey(size, codePoint);
   if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
   if (metrics_.size() >= kMaxKeptMetrics) metrics_.clear();
   GlyphMetrics m;

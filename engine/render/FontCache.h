@@ -54,6 +54,10 @@ class FontCache {
 
   // The sizes faces are opened at: 1 to 512 pixels.
   static int clampSize(int size);
+  // One key for a code point at a (clamped) size, for maps of glyphs.
+  static uint64_t glyphKey(int size, char32_t codePoint) {
+    return (static_cast<uint64_t>(clampSize(size)) << 32) | codePoint;
+  }
 
  private:
   std::string path_;

@@ -24,7 +24,7 @@ GlyphAtlas::GlyphAtlas(TextureCache& textures, FontCache& fonts)
 
 const AtlasGlyph& GlyphAtlas::glyph(int size, char32_t codePoint) {
   size = FontCache::clampSize(size);
-  const uint64_t key = (static_cast<uint64_t>(size) << 32) | codePoint;
+  const uint64_t key = FontCache::glyphKey(size, codePoint);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   return glyphs_.emplace(key, render(size, codePoint)).first->second;
 }
@@ -32,8 +32,7 @@ const AtlasGlyph& GlyphAtlas::glyph(int size, char32_t codePoint) {
 void GlyphAtlas::beginFrame() {
   if (!full_) return;
   glyphs_.clear();
-  for (Page& page : pages_) page.x = page.y = page.rowHeight = 0;
-  usedPages_ = pages_.empty() ? 0 : 1;
+  usedPages_ = 0;  // the pages are kept and filled again from the first
   full_ = false;
   ++generation_;
 }
@@ -97,25 +96,21 @@ AtlasGlyph GlyphAtlas::render(int size, char32_t codePoint) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
       }
-  if (right < 0) {
-    SDL_UnlockSurface(surface);
-    return {};
-  }
   const int width = right - left + 1, height = bottom - top + 1;
   const int padded = width + 2 * kPadding, paddedHeight = height + 2 * kPadding;
+  if (right >= 0) {
+    pixels_.assign(static_cast<size_t>(padded) * static_cast<size_t>(paddedHeight), 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        pixels_[static_cast<size_t>(y + kPadding) * static_cast<size_t>(padded) +
+                static_cast<size_t>(x + kPadding)] = texel(left + x, top + y);
+  }
+  SDL_UnlockSurface(surface);
+  if (right < 0) return {};
   SDL_Rect at{};
   Page* page =
       padded <= kPageSide && paddedHeight <= kPageSide ? pack(padded, paddedHeight, at) : nullptr;
-  if (page == nullptr) {
-    SDL_UnlockSurface(surface);
-    return {};
-  }
-  pixels_.assign(static_cast<size_t>(padded) * static_cast<size_t>(paddedHeight), 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      pixels_[static_cast<size_t>(y + kPadding) * static_cast<size_t>(padded) +
-              static_cast<size_t>(x + kPadding)] = texel(left + x, top + y);
-  SDL_UnlockSurface(surface);
+  if (page == nullptr) return {};
   if (SDL_UpdateTexture(page->texture->sdl(), &at, pixels_.data(),
                         padded * static_cast<int>(sizeof(uint32_t))) != 0) {
     logError("Text: cannot fill the glyph atlas: {}", SDL_GetError());

@@ -60,7 +60,7 @@ class GlyphAtlas {
   FontCache& fonts_;
   std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
   std::vector<Page> pages_;
-  std::size_t usedPages_ = 0;  // pages kept after emptying are filled again from the first
+  std::size_t usedPages_ = 0;
   std::vector<uint32_t> pixels_;
   bool full_ = false;
   bool warned_ = false;

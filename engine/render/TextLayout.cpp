@@ -68,9 +68,9 @@ TextLayouter::Extent TextLayouter::measureAt(FontCache& fonts, const TextStyle& 
     for (size_t i = line.first; i < line.last; ++i) lineWidth += pieces_[i].width;
     extent.width = std::max(extent.width, lineWidth);
   }
-  const float lineHeight = fonts.lineHeight(size);
-  const float step = std::round(lineHeight * style.lineSpacing);
-  extent.height = lineHeight + step * static_cast<float>(lines_.size() - 1);
+  extent.lineHeight = fonts.lineHeight(size);
+  extent.step = std::round(extent.lineHeight * style.lineSpacing);
+  extent.height = extent.lineHeight + extent.step * static_cast<float>(lines_.size() - 1);
   extent.fits = extent.width <= box.x + kSlack && extent.height <= box.y + kSlack;
   return extent;
 }
@@ -86,8 +86,6 @@ void TextLayouter::place(FontCache& fonts, const TextStyle& style, int size, Vec
   out.size = {extent.width, extent.height};
   out.fits = extent.fits;
 
-  const float lineHeight = fonts.lineHeight(size);
-  const float step = std::round(lineHeight * style.lineSpacing);
   float top = 0;
   if (style.vertical == VerticalAlign::Middle) top = (box.y - extent.height) / 2;
   if (style.vertical == VerticalAlign::Bottom) top = box.y - extent.height;
@@ -104,7 +102,7 @@ void TextLayouter::place(FontCache& fonts, const TextStyle& style, int size, Vec
         out.runs.push_back({p.begin, p.length, spans_[p.span].color, {}});
     }
     const size_t firstGlyph = out.glyphs.size();
-    const float y = std::round(top + step * static_cast<float>(l));
+    const float y = std::round(top + extent.step * static_cast<float>(l));
     float x = 0;
     for (size_t r = firstRun; r < out.runs.size(); ++r) {
       LaidOutRun& run = out.runs[r];
@@ -115,7 +113,7 @@ void TextLayouter::place(FontCache& fonts, const TextStyle& style, int size, Vec
         if (cp != U' ') out.glyphs.push_back({cp, {x, y}, run.color});
         x += fonts.advance(size, cp);
       }
-      run.rect = {start, y, x - start, lineHeight};
+      run.rect = {start, y, x - start, extent.lineHeight};
     }
     float shift = 0;
     if (style.horizontal == HorizontalAlign::Center) shift = std::round((box.x - x) / 2);

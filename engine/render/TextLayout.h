@@ -82,6 +82,8 @@ class TextLayouter {
   struct Extent {
     float width = 0;
     float height = 0;
+    float lineHeight = 0;
+    float step = 0;  // from one line's top to the next
     bool fits = false;
   };
 
