@@ -266,8 +266,10 @@ void VideoReader::convert(std::uint8_t* pixels) {
 
 bool VideoReader::seek(double seconds) {
   State& s = *state_;
-  const double within = std::clamp(seconds, 0.0, s.info.length);
-  const auto target = s.startPts + static_cast<int64_t>(within / s.timeBase);
+  // In doubles and clamped: a file's start and length can be anything a header says.
+  const double ticks =
+      static_cast<double>(s.startPts) + std::clamp(seconds, 0.0, s.info.length) / s.timeBase;
+  const auto target = static_cast<int64_t>(std::clamp(ticks, -9e18, 9e18));
   int result = av_seek_frame(s.format, s.stream, target, AVSEEK_FLAG_BACKWARD);
   if (result < 0) result = av_seek_frame(s.format, s.stream, s.startPts, AVSEEK_FLAG_BACKWARD);
   if (result < 0) result = avformat_seek_file(s.format, -1, INT64_MIN, 0, 0, 0);
