@@ -5,6 +5,7 @@
 #include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
 #include "src/online/ImageDownloader.h"
+#include "src/song/chart/LevelChart.h"
 
 namespace game {
 
@@ -70,9 +71,10 @@ void GSHelper::RQGetSongData(const std::string& songID, DoneCallback callback) {
           callback(false);
           return;
         }
-        // Garbage must not become the chart that the chart reader prefers to the built-in one.
-        if (!nlohmann::json::accept(answer)) {
-          engine::logError("Song chart answer is no JSON; nothing stored");
+        // Garbage, or a document without notes, must not become the chart that the chart
+        // reader prefers to the built-in one.
+        if (LevelChart::parse(answer, fileName).segments.empty()) {
+          engine::logError("Song chart answer is no chart with notes; nothing stored");
           callback(false);
           return;
         }
