@@ -137,6 +137,11 @@ void Engine::startRendering(const EngineOptions& options) {
   pump_->setScreenSize(screen.width(), screen.height());
 }
 
+bool Engine::presentsOnVsync() {
+  const Renderer* renderer = RenderSystem::of(*world_).renderer();
+  return renderer != nullptr && renderer->presentsOnVsync();
+}
+
 bool Engine::saveScreenshot(const std::string& path) {
   auto& render = RenderSystem::of(*world_);
   Renderer* renderer = render.renderer();
