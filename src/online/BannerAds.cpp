@@ -1,6 +1,7 @@
 #include "src/online/BannerAds.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@ void showPicture(BannerAds& slot, const std::string& address, const std::string&
       address, name, "image",
       [alive, name, target, activate](bool stored) {
         if (!stored || !alive || !target) return;
+        if (alive->pictureName + (activate ? "bg" : "") != name) return;
         target->sprite = ImageDownloader::loadSprite(name);
         if (activate) target->gameObject().setActive(true);
       },
@@ -105,10 +107,19 @@ void BannerAds::update() {
 
 void BannerAds::SetData(const BannerData& entry) {
   url = entry.url;
-  if (!entry.imageUrl.empty()) showPicture(*this, entry.imageUrl, id, image, false);
-  if (!entry.bgUrl.empty()) showPicture(*this, entry.bgUrl, id + "bg", imageBg, true);
+  pictureName = PictureName(entry);
+  if (!entry.imageUrl.empty()) showPicture(*this, entry.imageUrl, pictureName, image, false);
+  if (!entry.bgUrl.empty()) showPicture(*this, entry.bgUrl, pictureName + "bg", imageBg, true);
   if (text) text->setText(entry.text);
   isBannerSetUp = true;
+}
+
+std::string BannerAds::PictureName(const BannerData& entry) const {
+  if (entry.week.empty()) return id;
+  const std::string named = id + "-" + entry.week;
+  if (ImageDownloader::isSafeName(named)) return named;
+  // A week name that cannot be a file name still gets a name of its own.
+  return id + "-" + std::to_string(std::hash<std::string>{}(entry.week));
 }
 
 void BannerAds::OnClick() {

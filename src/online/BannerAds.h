@@ -42,6 +42,11 @@ class BannerAds : public engine::Component {
   void update() override;
 
   void SetData(const BannerData& entry);
+  // The cache name of an entry's picture: the slot's id, and for a week banner its week too,
+  // since every week banner goes through one slot.
+  std::string PictureName(const BannerData& entry) const;
+  // The picture the slot shows now; one still arriving for another entry is not shown.
+  std::string pictureName;
   void OnClick();
   void Close();
 

@@ -194,6 +194,8 @@ class GameController : public engine::Component {
   // scene; the flow section below keeps the guard.
   void EndSong();
   void ShowResult();
+  // The finished song's stars, stored when they beat the best so far.
+  void SaveResultStars();
   void PreGameOver();
   void ShowReplayScreen();
   void Revival();

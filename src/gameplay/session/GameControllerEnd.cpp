@@ -8,6 +8,7 @@
 #include "src/data/GameStatic.h"
 #include "src/data/LevelController.h"
 #include "src/data/PlatformServices.h"
+#include "src/gameplay/Scoring.h"
 #include "src/gameplay/flow/StageWiring.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/online/AdsManager.h"
@@ -102,10 +103,21 @@ void GameController::EndSong() {
 void GameController::ShowResult() {
   stopBackgroundMusic();
   isAnimationDone = true;
+  SaveResultStars();
   if (gameUI) gameUI->ShowResultScreen();
   StartLoadNextLevel();
   if (LevelController::ins) LevelController::ins->ResetBoostEffect();
   showBannerView();
+}
+
+void GameController::SaveResultStars() {
+  LevelController* run = LevelController::ins.get();
+  const std::shared_ptr<Song> song = run != nullptr ? run->GetCurrentSong() : nullptr;
+  // A clip of the player's own is no catalogue song: it earns nothing the list would show.
+  if (!song || run->customSongData) return;
+  const int stars = Scoring::ResultStars(true, GetAccuracy());
+  if (GameStatic::saveHighScoreStar(run->eventId + song->id, stars))
+    engine::logInfo("Song {}: {} stars, its best so far", song->id, stars);
 }
 
 // ---- Loss, revival, game over ----

@@ -132,6 +132,37 @@ TEST_F(BannerSceneTest, TwoSlotsOneRequestBothSetUpWithPicturesAndATapOpensTheLi
   EXPECT_TRUE(problems.lines().empty()) << problems.lines().front();
 }
 
+// The week picker shows every week banner through one slot: each week's picture is kept under
+// a name of its own, and a picture still on its way for the week shown before is not shown.
+TEST_F(BannerSceneTest, EachWeekBannerHasItsOwnPictureInTheCache) {
+  web->scriptAnswer("/callback/", 200, R"({"list":[]})");
+  loadSlots();
+  frames(2);
+  for (const char* colour : {"e0a030", "c04080"}) {
+    const auto png = backend::generatedPicture(colour);
+    web->scriptAnswer(std::string("/pictures/") + colour, 200, std::string(png.begin(), png.end()));
+  }
+  BannerData first = entry(kGame, "week-banner", "Làng Gió", "first");
+  first.imageUrl = "https://cdn.example.org/pictures/e0a030.png";
+  BannerData second = entry(kGame, "week-banner", "Sông/Đêm", "second");
+  second.imageUrl = "https://cdn.example.org/pictures/c04080.png";
+  web->hold(true);
+  home->SetData(first);
+  home->SetData(second);  // the player stepped on before the first picture came
+  web->release();
+  frames(4);
+  const std::string firstName = home->PictureName(first);
+  const std::string secondName = home->PictureName(second);
+  EXPECT_EQ(firstName, home->id + "-Làng Gió");
+  EXPECT_NE(secondName, firstName) << "a week name that is no file name still has its own";
+  EXPECT_TRUE(ImageDownloader::isSafeName(secondName));
+  ASSERT_TRUE(ImageDownloader::isFileExist(firstName));
+  ASSERT_TRUE(ImageDownloader::isFileExist(secondName));
+  EXPECT_NE(ImageDownloader::loadText(firstName), ImageDownloader::loadText(secondName));
+  EXPECT_EQ(home->pictureName, secondName) << "the slot shows the week stepped to";
+  EXPECT_EQ(home->text->text, "second");
+}
+
 TEST_F(BannerSceneTest, AnEmptyListLeavesTheSlotsAsTheSceneHadThemANonMatchingOneHidesThem) {
   struct Case {
     const char* answer;
