@@ -12,7 +12,8 @@ namespace {
 const std::string kStory = "story";
 const std::string kLetters = "letters";
 constexpr int kDialogSorting = 30;
-constexpr int kLetterSorting = 40;
+// Below the play HUD (10): its pause, revival, result and game-over panels cover the game.
+constexpr int kLetterSorting = 5;
 constexpr int kMarkerSorting = 250;
 constexpr int kSlots = 8;
 // The longest row of the word table needs 12 s.
@@ -274,6 +275,10 @@ Json letterGameNode(const std::string& root) {
     children.push_back(std::move(keyNode));
     keys.push_back("@" + panel + "/" + key + "#Text");
   }
+  Json verdict = uiNode("Verdict", rect(0, 40, 480, 60),
+                        Json::array({text("", 40, 4, color(1, 0.95, 0.55, 1))}));
+  verdict["active"] = false;
+  children.push_back(std::move(verdict));
   Json close = uiNode(
       "Close", rect(235, 365, 44, 44),
       Json::array(
@@ -292,6 +297,7 @@ Json letterGameNode(const std::string& root) {
   game["missingAlphaBet"] = letterSprites();
   game["missingTextList"] = std::move(slots);
   game["textList"] = std::move(keys);
+  game["txtVerdict"] = "@" + panel + "/Verdict#Text";
   game["onCompleteText"] = call("@" + at + "/Sounds/Win#PlaySoundTrigger");
   game["onWrongText"] = call("@" + at + "/Sounds/Wrong#PlaySoundTrigger");
   game["onOutOfTime"] = call("@" + at + "/Sounds/Late#PlaySoundTrigger");

@@ -170,6 +170,10 @@ TEST_F(StoryContent, TheLetterGameOpensOnItsStageAndIsPlayedByTapping) {
     stage.step(3);
   }
   EXPECT_EQ(game->lettersFound, static_cast<int>(game->letters().size()));
+  ASSERT_TRUE(game->txtVerdict);
+  EXPECT_TRUE(game->txtVerdict->gameObject().activeInHierarchy()) << "the player is told";
+  EXPECT_EQ(game->txtVerdict->text, game->rightText);
+  stage.step(60);
   EXPECT_FALSE(game->isOpen()) << "the finished word closes the game";
 }
 
