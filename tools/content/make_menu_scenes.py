@@ -92,7 +92,9 @@ def systems(extra_level=None):
 def canvas(screen, children):
     comps = [{"type": "Canvas", "sortingOrder": 0},
              {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": REFERENCE,
-              "matchWidthOrHeight": 0}]
+              "matchWidthOrHeight": 0},
+             # A window wider than 9:16 scales with its height, and the safe area is fitted.
+             {"type": "CanvasScaleMatchModifier"}, {"type": "CanvasHelper"}]
     if screen:
         comps.append(screen)
     toasts = obj("Toasts", rect((0.5, 0.5), (0, 0)), [{"type": "ToastHolder"}])
