@@ -215,9 +215,11 @@ Json judgementCanvas() {
   effect["gTextGood"] = "@" + at("Judgement/Good");
   effect["gTextPerfect"] = "@" + at("Judgement/Perfect");
   effect["mainText"] = "@" + at("Judgement/Combo#Text");
-  return objectNode("Judgement",
-                    Json::array({std::move(canvas), std::move(scaler), std::move(effect)}),
-                    std::move(children));
+  return objectNode(
+      "Judgement",
+      Json::array({std::move(canvas), std::move(scaler), Json{{"type", "CanvasScaleMatchModifier"}},
+                   Json{{"type", "CanvasHelper"}}, std::move(effect)}),
+      std::move(children));
 }
 
 Json stageDocument(const StageCast& cast, const StageFile& file) {

@@ -57,7 +57,9 @@ Json canvasComponents(int sortingOrder) {
                       Json{{"type", "CanvasScaler"},
                            {"uiScaleMode", 1},
                            {"referenceResolution", {540, 960}},
-                           {"matchWidthOrHeight", 0}}});
+                           {"matchWidthOrHeight", 0}},
+                      // Scaled by the window's height when it is wider than 9:16.
+                      Json{{"type", "CanvasScaleMatchModifier"}}, Json{{"type", "CanvasHelper"}}});
 }
 
 // A world-space marker sprite that bobs between two frames.

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/haptics/Haptics.h"
+#include "engine/platform/screen/Screen.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/Fields.h"
 #include "engine/tween/TweenSystem.h"
@@ -120,6 +121,7 @@ void GameController::initGame(std::shared_ptr<Song> song, const std::string& /*u
 void GameController::update() {
   ReleaseDueTouchEffects();
   HandleDeveloperKeys();
+  if (isStageLoaded && mainCamera) boardFit.follow(*mainCamera, engine::Screen::of(world()));
   RunFrame(time().deltaTime);
 }
 

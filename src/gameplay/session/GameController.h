@@ -18,6 +18,7 @@
 #include "src/data/Song.h"
 #include "src/foundation/ObjectPool.h"
 #include "src/gameplay/ScoreJudgement.h"
+#include "src/gameplay/flow/BoardFit.h"
 #include "src/gameplay/hud/GameUI.h"
 #include "src/gameplay/session/BoxEvent.h"
 #include "src/gameplay/session/GameState.h"
@@ -279,6 +280,8 @@ class GameController : public engine::Component {
   // The characters stage loading made idle on the song's beat; the beat handlers hold only an
   // index here, so raising a beat allocates nothing.
   std::vector<engine::Ref<Character>> beatCharacters;
+  // The camera's fit of the board to the window's safe area, kept as the window changes.
+  BoardFit boardFit;
 
   // ---- Story section (GameControllerStory.cpp): tutorial and stage dialogue ----
   // Adds the first-play tutorial when the run is at its first story song.
