@@ -274,14 +274,16 @@ Json letterGameNode(const std::string& root) {
     children.push_back(std::move(keyNode));
     keys.push_back("@" + panel + "/" + key + "#Text");
   }
-  Json close = uiNode(
-      "Close", rect(235, 365, 44, 44),
-      Json::array(
-          {image("", color(0.9, 0.3, 0.4, 1), true),
-           Json{{"type", "Button"},
-                {"onClick",
-                 {Json{{"target", "@" + at + "#TextGameController"}, {"method", "Close"}}}}}}),
-      Json::array({uiNode("X", stretch(), Json::array({text("X", 26, 4)}))}));
+  Json close =
+      uiNode("Close", rect(235, 365, 44, 44),
+             Json::array(
+                 {image("", color(0.9, 0.3, 0.4, 1), true),
+                  Json{{"type", "Button"},
+                       {"onClick",
+                        {Json{{"target", "@" + at + "#TextGameController"}, {"method", "Close"}}}}},
+                  // The letter game's own click, as its letters sound.
+                  Json{{"type", "ButtonController"}}}),
+             Json::array({uiNode("X", stretch(), Json::array({text("X", 26, 4)}))}));
   children.push_back(std::move(close));
   Json panelNode = uiNode("Panel", stretch(), Json::array(), std::move(children));
   panelNode["active"] = false;
