@@ -73,6 +73,10 @@ def click_sound(kind):
     return {"type": "ButtonSound", "buttonType": kind}
 
 
+# The back key presses the button that carries this (the frontmost one when several show).
+BACK_KEY = {"type": "BackKeyButton"}
+
+
 def opening_sound(effect="confirmMenu"):
     """For a panel that opens without a transition of its own to sound it."""
     return {"type": "PlayOnEnable", "soundFx": effect}
@@ -184,6 +188,21 @@ def home_banner():
         {"type": "TabHeader", "listObjActive": [slot + "/Show"]}], [show])
 
 
+def exit_popup():
+    # Home has no back button: the back key asks before quitting.
+    base = "@UI/ExitPopup"
+    box = obj("Box", rect((0.5, 0.5), (520, 320)), [image(PANEL)], [
+        obj("Question", rect((0, 1), (-40, 150), (0, -20), anchor_max=(1, 1), pivot=(0.5, 1)),
+            [text("Bạn có muốn thoát trò chơi không?", 32)]),
+        button("YesButton", rect((0.5, 0), (200, 90), (-120, 80)), "Có", [], PINK),
+        button("NoButton", rect((0.5, 0), (200, 90), (120, 80)), "Không", [], BLUE, sound=BACK),
+    ])
+    return obj("ExitPopup", full(), [
+        {"type": "ExitGamePopup", "btnYes": f"{base}/Dialog/Box/YesButton#Button",
+         "btnNo": f"{base}/Dialog/Box/NoButton#Button", "gShow": f"{base}/Dialog"}],
+        [obj("Dialog", full(), [image([0, 0, 0, 0.6]), opening_sound()], [box], active=False)])
+
+
 def home():
     children = [
         background([0.1, 0.08, 0.22, 1]),
@@ -195,6 +214,7 @@ def home():
                [call("@UI/SettingsPanel#TabHeader", "setActive", "true")], BLUE, 34),
         settings_panel(),
         home_banner(),
+        exit_popup(),
     ]
     scene("Home", systems() + [canvas({"type": "HomeController", "menuMusic": "menuMusic"},
                                       children)])
@@ -277,7 +297,8 @@ def week_picker():
         ], active=False),
         banner,
         button("Close", rect((0.5, 0), (240, 80), (0, 60)), "ĐÓNG",
-               [call("@UI/WeekPicker#TabHeader", "setActive", "false")], GREY, 32, sound=BACK),
+               [call("@UI/WeekPicker#TabHeader", "setActive", "false")], GREY, 32, sound=BACK,
+               extra=[BACK_KEY]),
     ])
     return obj("WeekPicker", full(), [
         image(DIM), {"type": "TabHeader", "listObjActive": ["@UI/WeekPicker"]}], [box],
@@ -303,7 +324,7 @@ def mode_select():
         button("Event", rect((0.5, 0.21), (420, 96)), "LỄ HỘI TRĂNG RẰM",
                [call(m, "OnClickEvent", "LeHoiTrang")], [0.8, 0.45, 0.1, 1], 34),
         button("Home", rect((0.5, 0.09), (260, 80)), "TRANG CHỦ", [call(m, "OnClickHome")],
-               GREY, 30, sound=BACK),
+               GREY, 30, sound=BACK, extra=[BACK_KEY]),
         week_picker(),
         character_button(),
         selection_overlay(),
@@ -380,7 +401,7 @@ def event_scene():
                 obj("Content", rect((0.5, 1), (540, 780), pivot=(0.5, 1)))])]),
         button("Play", rect((0.5, 0.08), (300, 100), (90, 0)), "CHƠI", [], PINK, 46),
         button("Quit", rect((0.5, 0.08), (160, 100), (-170, 0)), "THOÁT", [], GREY, 32,
-               sound=BACK),
+               sound=BACK, extra=[BACK_KEY]),
         reward_panel,
     ]
     templates = obj("Templates", None, [{"type": "Canvas", "sortingOrder": -1}],
@@ -599,7 +620,8 @@ def selection_overlay():
     close = button("Close", rect((0.5, 0), (260, 80), (0, 60)), "ĐÓNG", [
         call(f"{SELECTION}/Tabs#TabController", "DisableAllTab"),
         call(f"{SELECTION}/Player#CharacterSelect", "Close"),
-        call(f"{SELECTION}#TabHeader", "setActive", "false")], PINK, 32, sound=BACK)
+        call(f"{SELECTION}#TabHeader", "setActive", "false")], PINK, 32, sound=BACK,
+        extra=[BACK_KEY])
     return obj("Selection", full(), [
         {"type": "TabHeader", "listObjActive": [SELECTION, "@Previews"]}, opening_sound()],
         panels + [weapon_panel(), selection_tabs(), close], active=False)
