@@ -287,7 +287,9 @@ Json letterGameNode(const std::string& root) {
           {image("", color(0.9, 0.3, 0.4, 1), true),
            Json{{"type", "Button"},
                 {"onClick",
-                 {Json{{"target", "@" + at + "#TextGameController"}, {"method", "Close"}}}}}}),
+                 {Json{{"target", "@" + at + "#TextGameController"}, {"method", "Close"}}}}},
+           // The letter game's own click, as its letters sound.
+           Json{{"type", "ButtonController"}}}),
       Json::array({uiNode("X", stretch(), Json::array({text("X", 26, 4)}))}));
   children.push_back(std::move(close));
   Json panelNode = uiNode("Panel", stretch(), Json::array(), std::move(children));
