@@ -65,19 +65,8 @@ stagegen::StageCast defaultCast() {
   return cast;
 }
 
-// Per-week lighting of the shared background; other weeks keep its own colours.
-Rgba tintForWeek(int week) {
-  switch (week) {
-    case 1:
-      return {176, 176, 255, 255};
-    case 2:
-      return {190, 236, 255, 255};
-    case 12:
-      return {255, 214, 176, 255};
-    default:
-      return {255, 255, 255, 255};
-  }
-}
+// Story stages show their art's own colours.
+constexpr Rgba kDaylight{255, 255, 255, 255};
 
 // Ids name files; anything that could leave the maps folder is not written.
 bool plainId(const std::string& id) {
@@ -106,7 +95,8 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
     engine::logError("stagegen: cannot read the catalogue {}", catalogue.string());
     return false;
   }
-  if (pack.empty()) out.push_back({"default-map", tintForWeek(0), "", ""});
+  if (pack.empty())
+    out.push_back({"default-map", &stagegen::stageLooks().front(), kDaylight, "", ""});
   size_t last = 0;
   // The first story week tells its story: a dialogue before each song, and its last song
   // opens the letter game.
@@ -126,7 +116,8 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
       continue;
     }
     const int week = song.value("week", 0);
-    stagegen::StageFile stage{id, tintForWeek(week), "", ""};
+    // Each story week plays in its own scenery.
+    stagegen::StageFile stage{id, &stagegen::lookForWeek(week), kDaylight, "", ""};
     if (!pack.empty()) {
       const std::string fileId = song.value("fileId", "");
       const std::string name = fileId.empty() ? id : fileId;
@@ -149,7 +140,7 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
   return true;
 }
 
-// Event nights are lit warmer than any story week.
+// Event nights are the city lit warm.
 constexpr Rgba kEventTint{255, 200, 160, 255};
 
 // The songs of every event catalogue ("events/<id>.json") get a built-in stage too; a song the
@@ -178,7 +169,7 @@ bool readEventStages(const std::filesystem::path& events, std::vector<stagegen::
       }
       const bool known = std::any_of(out.begin(), out.end(),
                                      [&](const stagegen::StageFile& s) { return s.id == id; });
-      if (!known) out.push_back({id, kEventTint, "", ""});
+      if (!known) out.push_back({id, &stagegen::stageLooks().front(), kEventTint, "", ""});
     }
   }
   return ok;
