@@ -33,6 +33,9 @@ struct StageLook {
   float glowRadius = 18;
 };
 
+// Event nights are the city lit warm: the tint of their stages' background.
+inline constexpr Rgba kEventLight{255, 200, 160, 255};
+
 // Every look the stages use; the first is the city, the art of "default-map".
 const std::vector<StageLook>& stageLooks();
 // The look of a story week's stage; weeks without a look of their own play in the city.
