@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/stagegen/PixelFont.h"
+
 namespace stagegen {
 
 namespace {
@@ -311,25 +313,29 @@ Canvas drawBeatProp(BeatProp prop) {
 }
 
 Canvas drawCard(const std::string& word, Rgba fill) {
-  constexpr int kScale = 4;
-  const int textWidth = static_cast<int>(word.size()) * 6 * kScale - kScale;
-  const int w = textWidth + 32, h = 7 * kScale + 20;
+  // Long words in a smaller hand, so the card stays well inside the screen.
+  const int scale = lettersOf(word).size() > 6 ? 3 : 4;
+  const int above = hasMarks(lettersOf(word)) ? kMarkRowsAbove * scale : 0;
+  const int below = hasMarks(lettersOf(word)) ? kMarkRowsBelow * scale : 0;
+  const int w = textWidth(word, scale) + 32, h = kGlyphHeight * scale + 20 + above + below;
   Canvas c(w, h);
   c.fillRect(4, 0, w - 8, h, fill);
   c.fillRect(0, 4, w, h - 8, fill);
   c.fillRect(4, h - 6, w - 8, 4, shade(fill, 0.75f));
-  c.text(word, 16 + 2, 10 + 2, kScale, shade(fill, 0.5f));
-  c.text(word, 16, 10, kScale, Rgba{255, 255, 255, 255});
+  c.text(word, 16 + 2, 10 + above + 2, scale, shade(fill, 0.5f));
+  c.text(word, 16, 10 + above, scale, Rgba{255, 255, 255, 255});
   c.outline(kInk, 2);
   return c;
 }
 
 Canvas drawWord(const std::string& word, Rgba fill) {
   constexpr int kScale = 3;
-  const int w = static_cast<int>(word.size()) * 6 * kScale - kScale + 8;
-  Canvas c(w, 7 * kScale + 8);
-  c.text(word, 4 + 1, 4 + 2, kScale, shade(fill, 0.55f));
-  c.text(word, 4, 4, kScale, fill);
+  const bool marks = hasMarks(lettersOf(word));
+  const int above = marks ? kMarkRowsAbove * kScale : 0;
+  const int below = marks ? kMarkRowsBelow * kScale : 0;
+  Canvas c(textWidth(word, kScale) + 8, kGlyphHeight * kScale + 8 + above + below);
+  c.text(word, 4 + 1, 4 + above + 2, kScale, shade(fill, 0.55f));
+  c.text(word, 4, 4 + above, kScale, fill);
   c.outline(kInk, 2);
   return c;
 }

@@ -56,7 +56,7 @@ Json cardClip(const char* name, double length, const std::string& sprite) {
   return c;
 }
 
-// The intro slides a "READY?" card in, punches "GO!" and slides it out, counting in.
+// The intro slides a "ready?" card in, punches "go!" and slides it out, counting in.
 Json introController() {
   Json c = cardClip("intro", 1.8, "card-ready");
   c["sprites"].push_back({1.0, res(kArt + "/card-go")});
@@ -139,16 +139,17 @@ void writeArt(ContentWriter& out) {
 
   SheetPacker props(512);
   props.add("speaker", drawBeatProp(BeatProp::Speaker), 0.5, 0.0, 30);
-  props.add("card-ready", drawCard("READY?", Rgba{76, 132, 232, 255}), 0.5, 0.5,
+  props.add("card-ready", drawCard("SẴN SÀNG?", Rgba{76, 132, 232, 255}), 0.5, 0.5,
             kCardPixelsPerUnit);
-  props.add("card-go", drawCard("GO!", Rgba{232, 96, 120, 255}), 0.5, 0.5, kCardPixelsPerUnit);
-  props.add("card-clear", drawCard("CLEAR!", Rgba{240, 180, 40, 255}), 0.5, 0.5,
+  props.add("card-go", drawCard("NÀO!", Rgba{232, 96, 120, 255}), 0.5, 0.5, kCardPixelsPerUnit);
+  props.add("card-clear", drawCard("QUA MÀN!", Rgba{240, 180, 40, 255}), 0.5, 0.5,
             kCardPixelsPerUnit);
-  props.add("card-lose", drawCard("OH NO!", Rgba{120, 90, 160, 255}), 0.5, 0.5, kCardPixelsPerUnit);
-  props.add("word-perfect", drawWord("PERFECT!", Rgba{255, 214, 64, 255}), 0.5, 0.5, 100);
-  props.add("word-good", drawWord("GOOD", Rgba{120, 224, 96, 255}), 0.5, 0.5, 100);
-  props.add("word-cool", drawWord("COOL", Rgba{96, 190, 255, 255}), 0.5, 0.5, 100);
-  props.add("word-bad", drawWord("BAD", Rgba{170, 160, 180, 255}), 0.5, 0.5, 100);
+  props.add("card-lose", drawCard("ÔI KHÔNG!", Rgba{120, 90, 160, 255}), 0.5, 0.5,
+            kCardPixelsPerUnit);
+  props.add("word-perfect", drawWord("TUYỆT!", Rgba{255, 214, 64, 255}), 0.5, 0.5, 100);
+  props.add("word-good", drawWord("TỐT", Rgba{120, 224, 96, 255}), 0.5, 0.5, 100);
+  props.add("word-cool", drawWord("KHÁ", Rgba{96, 190, 255, 255}), 0.5, 0.5, 100);
+  props.add("word-bad", drawWord("TỆ", Rgba{170, 160, 180, 255}), 0.5, 0.5, 100);
   out.sheet(kArt, "props", props);
 
   out.json(kArt + "/intro", introController());
@@ -195,10 +196,10 @@ Json judgementCanvas() {
     const char* sprite;
     const char* text;
   };
-  const Word words[] = {{"Perfect", "word-perfect", "PERFECT!"},
-                        {"Good", "word-good", "GOOD"},
-                        {"Cool", "word-cool", "COOL"},
-                        {"Bad", "word-bad", "BAD"}};
+  const Word words[] = {{"Perfect", "word-perfect", "TUYỆT!"},
+                        {"Good", "word-good", "TỐT"},
+                        {"Cool", "word-cool", "KHÁ"},
+                        {"Bad", "word-bad", "TỆ"}};
   Json children = Json::array();
   for (const Word& w : words) {
     Json image;
