@@ -95,7 +95,11 @@ char32_t nextCodePoint(const std::string& text, size_t& i) {
   const unsigned char first = byte(i++);
   if (first < 0x80) return first;
   const int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
-  if (extra < 0 || i + static_cast<size_t>(extra) > text.size()) return 0;
+  if (extra < 0) return 0;
+  if (i + static_cast<size_t>(extra) > text.size()) {
+    i = text.size();  // cut short: the rest is one broken character
+    return 0;
+  }
   char32_t cp = first & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) {
     if ((byte(i) & 0xC0) != 0x80) return 0;
@@ -111,7 +115,9 @@ std::vector<Letter> lettersOf(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     const char32_t cp = nextCodePoint(text, i);
     Letter letter;
-    if (cp < 0x80) {
+    if (cp == 0) {
+      letter.base = ' ';
+    } else if (cp < 0x80) {
       letter.base = static_cast<char>(cp);
     } else {
       for (const Accented& a : kAccented)
