@@ -56,7 +56,9 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.videoAds = std::make_unique<LocalAdNetwork>(
       "video network", LocalAdConfig::load(adConfig, LocalAdConfig::kVideoNetworkSection),
       s.adScreen.get());
-  s.links = std::make_unique<LocalUrlOpener>();
+  // Only a person at the window gets a browser opened.
+  s.links = std::make_unique<LocalUrlOpener>(options.headless ? LinkLauncher{}
+                                                              : LinkLauncher{openInDesktopBrowser});
   LocalAssetDeliverySettings packs;
   packs.packRoots = {content / "packs", options.packDir.empty()
                                             ? std::filesystem::path(RHYTHM_PACK_DIR)

@@ -393,7 +393,6 @@ def event_scene():
               "scrollbar": "@UI/List#ScrollRect"}
     children = [
         background([0.06, 0.1, 0.24, 1]),
-        obj("Moon", rect((0.9, 0.975), (70, 70)), [image([1, 0.92, 0.6, 0.9], raycast=False)]),
         obj("Title", rect((0.5, 0.91), (560, 90)), [text("", 50, GOLD)]),
         obj("List", rect((0.5, 0.5), (540, 780), (0, 20)), [
             image([0, 0, 0, 0.25]),

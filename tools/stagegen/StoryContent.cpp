@@ -93,9 +93,14 @@ Json dialogueBox(const std::string& at, bool withHint) {
     children.push_back(
         uiNode("Hint", rect(150, -85, 200, 24),
                Json::array({text("Chạm để tiếp tục", 14, 5, color(1, 0.86, 0.5, 1))})));
-  (void)at;
+  // The player, the girlfriend and the rival speak with the faces of those on the stage.
+  Json faces{{"type", "DialogPortraits"},
+             {"player", "@" + at + "/Player"},
+             {"girlfriend", "@" + at + "/Girlfriend"},
+             {"opponent", "@" + at + "/Rival"}};
   return uiNode("Box", rect(0, 250, 510, 210),
-                Json::array({image("", color(0.1, 0.08, 0.2, 0.94), true)}), std::move(children));
+                Json::array({image("", color(0.1, 0.08, 0.2, 0.94), true), std::move(faces)}),
+                std::move(children));
 }
 
 Json dialogComponent(const std::string& box, const std::string& textId) {
