@@ -219,16 +219,16 @@ TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
 
   auto* session = world().findObjectOfType<game::GameController>();
   ASSERT_NE(session, nullptr);
-  engine::GameObject* result = object("HUD/GameResult");
+  engine::GameObject* result = object("HUD/SafeArea/GameResult");
   ASSERT_NE(result, nullptr);
   ASSERT_TRUE(until([&] { return result->activeInHierarchy(); }, 2400)) << "played to its end";
   frames(10);
   ASSERT_GT(session->score, 0);
-  const auto* text = object("HUD/GameResult/Box/Result")->getComponent<engine::Text>();
+  const auto* text = object("HUD/SafeArea/GameResult/Box/Result")->getComponent<engine::Text>();
   EXPECT_NE(text->text.find("High score: " + game::StringUtils::getNumberDot(session->score)),
             std::string::npos)
       << text->text;
-  tap("HUD/GameResult/Box/ContinueButton");
+  tap("HUD/SafeArea/GameResult/Box/ContinueButton");
   ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() != "Game"; }, 600));
   EXPECT_EQ(game::GameStatic::getHighScore(stageSong), storedBefore);
   EXPECT_EQ(game::GameStatic::getHighScore("mode-story"), 0);
