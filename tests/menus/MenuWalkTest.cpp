@@ -298,9 +298,9 @@ TEST_F(MenuWalk, TheFestivalStageIntroVideoEndsOnSkipAndItsScreenFollowsTheMusic
       << "the intro's pictures move on";
   EXPECT_TRUE(intro->isPlaying());
   EXPECT_LT(intro->frameTime(), intro->length());
-  EXPECT_TRUE(shown("HUD/SkipButton"));
+  EXPECT_TRUE(shown("HUD/SafeArea/SkipButton"));
   ASSERT_TRUE(overlayGone());
-  tap("HUD/SkipButton");
+  tap("HUD/SafeArea/SkipButton");
   EXPECT_FALSE(introObject->activeSelf()) << "the skip button ended the intro";
   ASSERT_TRUE(framesUntil(
       [] {
@@ -325,9 +325,9 @@ TEST_F(MenuWalk, TheFestivalStageIntroVideoEndsOnSkipAndItsScreenFollowsTheMusic
     shownAt.push_back(screen->frameTime());
   }
   EXPECT_GT(shownAt[1], shownAt[0]);
-  tap("HUD/PauseButton");
+  tap("HUD/SafeArea/PauseButton");
   frames(10);
-  tap("HUD/PausePanel/Box/ExitButton");
+  tap("HUD/SafeArea/PausePanel/Box/ExitButton");
   ASSERT_TRUE(reach("LeHoiTrang", 600));
 }
 
