@@ -14,6 +14,7 @@
 #include "engine/platform/analytics/LocalAnalytics.h"
 #include "engine/platform/delivery/LocalAssetDelivery.h"
 #include "engine/platform/screen/Screen.h"
+#include "engine/runtime/PackEntryCheck.h"
 #include "engine/runtime/TemplateRegistration.h"
 #include "engine/runtime/TestAdScreen.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -66,6 +67,7 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
                                             : options.packDir};
   packs.downloadFolder = data / "packs";
   packs.readFile(data / LocalAssetDeliverySettings::kFileName);
+  packs.entryCheck = checkPackEntry;
   s.delivery = std::make_unique<LocalAssetDelivery>(std::move(packs));
 
   world.system<AudioHub>().audio = s.audio.get();

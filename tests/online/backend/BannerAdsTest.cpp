@@ -107,7 +107,11 @@ TEST_F(BannerSceneTest, TwoSlotsOneRequestBothSetUpWithPicturesAndATapOpensTheLi
   loadSlots();
   frames(1);
   EXPECT_EQ(listRequests(), 1u) << "the first slot asks; the second uses the stored list";
-  frames(4);
+  // The pictures are decoded off the main thread, so they come a few frames later.
+  ASSERT_TRUE(until([&] {
+    const auto* shown = world.find("Canvas/Home/Show/Picture");
+    return shown != nullptr && shown->getComponent<engine::Image>()->sprite;
+  }));
   EXPECT_EQ(listRequests(), 1u);
   EXPECT_TRUE(home->isBannerSetUp);
   EXPECT_TRUE(result->isBannerSetUp);
