@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<app::ConsoleReader> console;
   if (options.console) {
+    // A developer run: the play scene's developer keys work too.
+    world.flags().developerBuild = true;
     console = std::make_unique<app::ConsoleReader>(world);
     game::installConsoleOverlay(world);
   }
