@@ -5,8 +5,10 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioHub.h"
 #include "engine/audio/Registration.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/net/Web.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/ads/LocalAdNetwork.h"
@@ -165,6 +167,14 @@ void Engine::startRendering(const EngineOptions& options) {
 bool Engine::presentsOnVsync() {
   const Renderer* renderer = RenderSystem::of(*world_).renderer();
   return renderer != nullptr && renderer->presentsOnVsync();
+}
+
+bool Engine::backgroundWorkPending() {
+  return AsyncOperation::unfinishedBesideFrames() > 0 || Web::of(*world_).pendingCount() > 0;
+}
+
+void Engine::setVsync(bool on) {
+  if (Renderer* renderer = RenderSystem::of(*world_).renderer()) renderer->setVsync(on);
 }
 
 bool Engine::saveScreenshot(const std::string& path) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/Fields.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -189,6 +190,13 @@ void ListSongController::searchSong() { loadListSong(SEARCH_SONGS, false); }
 void ListSongController::searchSongValueChange() { loadListSong(SEARCH_SONGS, false); }
 void ListSongController::onToggleSearchBySongName() { lastSearchKeyword.clear(); }
 void ListSongController::onToggleSearchBySinger() { lastSearchKeyword.clear(); }
+
+void ListSongController::tryAnotherKeyword() {
+  engine::InputField* field = searchInputField.get();
+  if (field == nullptr) return;
+  field->setText("");
+  engine::EventSystem::of(world()).setSelected(&field->gameObject());
+}
 
 void ListSongController::reload() {
   if (engine::RecyclingListView* list = scroller.get()) list->reloadData();

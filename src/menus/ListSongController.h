@@ -78,6 +78,9 @@ class ListSongController : public engine::Component, public engine::RecyclingLis
   void searchSongValueChange();
   void onToggleSearchBySongName();
   void onToggleSearchBySinger();
+  // The button under a search without matches: the search is cleared (the list shows the tab
+  // again) and the field takes the typing.
+  void tryAnotherKeyword();
   void reload();
   void reloadData();
   void unlockAllSong();

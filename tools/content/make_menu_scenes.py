@@ -143,8 +143,9 @@ def settings_panel():
         rows.append(switch_row(name, -120 - i * 90, method, s))
     # The delay's caption sits above its row, clear of the last switch.
     delay = obj("Delay", rect((0.5, 1), (440, 76), (0, -120 - 4 * 90 - 50), pivot=(0.5, 1)), None, [
+        # The bound is the game's (NoteDelaySetting.h): notes still spawn before they are due.
         obj("Caption", rect((0.5, 1), (440, 36), (0, 40), pivot=(0.5, 1)),
-            [text("ĐỘ TRỄ NỐT", 26, GOLD)]),
+            [text("ĐỘ TRỄ NỐT (-500 đến 500ms)", 26, GOLD)]),
         button("Minus", rect((0, 0.5), (96, 76), (48, 0)), "−50", [call(s, "OnMinusDelayTime")],
                BLUE, 30, sound=TAB),
         obj("Value", rect((0.5, 0.5), (220, 76)), [text("0ms", 34)]),
