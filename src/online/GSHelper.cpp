@@ -81,7 +81,7 @@ void GSHelper::RQGetSongData(const std::string& songID, DoneCallback callback) {
       [callback] { callback(false); }, "");
 }
 
-void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
+void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback, StoredCallback stored) {
   if (GameConfig::isCallApi <= 0) return;
   auto body = GetRequestBaseData();
   body["get_all_song_data"] = true;
@@ -92,7 +92,7 @@ void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
   const std::string sent = compact(body);
   client->GetRequest(
       sent,
-      [sent, callback](const std::string& answer) {
+      [sent, callback, stored](const std::string& answer) {
         engine::logInfo("ALL SONG DATA DOWNLOAD parrams : {}", sent);
         engine::logInfo("ALL SONG DATA DOWNLOAD respons : {}", answer);
         if (answer.empty() || IsNoFunctionAnswer(answer)) {
@@ -112,15 +112,18 @@ void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
         const auto version = json.find("new_version");
         engine::logInfo("ALL SONG DATA DOWNLOAD new song count  : {} new version {}", count,
                         version != json.end() ? version->dump() : std::string("null"));
-        if (count == 0) return;
-        for (const auto& song : *songs) {
+        std::vector<std::string> ids;
+        for (size_t i = 0; i < count; ++i) {
+          const auto& song = (*songs)[i];
           if (!song.is_object()) continue;
           const auto songId = song.find("song_id");
           if (songId == song.end() || !songId->is_string()) continue;
           GameStatic::setSongInfo(
               songId->get<std::string>(),
               song.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+          ids.push_back(songId->get<std::string>());
         }
+        if (stored) stored(ids);
       },
       [callback] { callback(false); }, "");
 }
