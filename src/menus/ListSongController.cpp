@@ -297,8 +297,7 @@ engine::GameObject* ListSongController::rowView(engine::RecyclingListView& list,
   engine::GameObject* view = list.getRowView(rowTemplate->gameObject());
   SongUI* ui = view != nullptr ? view->getComponent<SongUI>() : nullptr;
   if (ui == nullptr) return view;
-  const bool unlocked =
-      (song->IsOnline && song->costAds == 0) || GameStatic::isSongUnlock(song->id);
+  const bool unlocked = GameStatic::isSongUnlocked(*song);
   const int adsNeeded =
       song->IsOnline ? song->costAds
                      : GameStatic::getNumberAdsNeedToUnLock(GameStatic::getTotalNumberSongUnlock());

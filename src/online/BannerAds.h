@@ -58,6 +58,10 @@ class BannerAds : public engine::Component {
                                              const std::vector<std::string>& localWeeks);
   // A fresh run for tests that run several worlds in one process.
   static void ResetForTests();
+
+ private:
+  // The slot's root to show once the picture of the entry being set up has arrived.
+  engine::Ref<engine::GameObject> revealOnPicture_;
 };
 
 }  // namespace game

@@ -88,8 +88,8 @@ TEST_F(HouseBannerWalk, TheHomeAndResultScreensShowTheBackendsBanners) {
   ASSERT_TRUE(reach("Game", 240));
   // The first story song, the tutorial of week "Làng Gió", plays to its end: the result screen
   // shows that week's banner, from the list the run already has.
-  ASSERT_TRUE(
-      framesUntil([&] { return shows("HUD/GameResult/Banner", "Làng Gió remixes"); }, 60 * 150))
+  ASSERT_TRUE(framesUntil(
+      [&] { return shows("HUD/SafeArea/GameResult/Banner", "Làng Gió remixes"); }, 60 * 150))
       << "the result screen's banner";
   EXPECT_EQ(listRequests(), 1u) << "the result slot uses the list the run already has";
 }

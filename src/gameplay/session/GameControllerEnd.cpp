@@ -94,6 +94,7 @@ void createForcedUpdateCheck(engine::World& world) {
 void GameController::EndSong() {
   engine::logInfo("Song end. Start bonus time");
   gameState = GameState::PRE_GAME_OVER;
+  EndHolds(true);
   if (!mapData || mapData->listEndAnimation.empty())
     ShowResult();
   else
@@ -103,6 +104,8 @@ void GameController::EndSong() {
 void GameController::ShowResult() {
   stopBackgroundMusic();
   isAnimationDone = true;
+  // Stored before the screen shows it: a game closed on the result screen keeps it.
+  StoreWonScore();
   SaveResultStars();
   if (gameUI) gameUI->ShowResultScreen();
   StartLoadNextLevel();
@@ -128,6 +131,7 @@ void GameController::PreGameOver() {
   if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;
   engine::logInfo("PreGameOver");
   gameState = GameState::GAME_OVER;
+  EndHolds(false);
   boxNumPool.ReleaseAll();
   if (!mapData || mapData->listLoseAnimation.empty())
     ShowReplayScreen();
@@ -146,6 +150,8 @@ void GameController::ShowReplayScreen() {
 
 void GameController::Revival() {
   refillHealth(*this);
+  // The countdown's state: a pause pressed during it holds it, a focus loss too.
+  if (gameState == GameState::GAME_OVER) gameState = GameState::PREPARING;
   // Once the music has run, startGame(0) takes the resume countdown: music and board start
   // together, so the notes already on the board stay in time with the music.
   startGame(0);
@@ -164,9 +170,16 @@ void GameController::gameOver() {
   showBannerView();
 }
 
+void GameController::StoreWonScore() {
+  if (wonScoreStored_) return;
+  wonScoreStored_ = true;
+  AddScoreToRun();
+}
+
 void GameController::AddScoreToRun() {
   LevelController* run = LevelController::ins.get();
-  if (run == nullptr) return;
+  // A custom song's points stay on its result screen: they are no catalogue song's.
+  if (run == nullptr || run->customSongData) return;
   const bool addedBefore = scoreAddedToRun != 0;
   run->AddScore(score - scoreAddedToRun);
   scoreAddedToRun = score;
@@ -182,6 +195,7 @@ bool GameController::BeginExit() {
     return false;
   }
   isLeavingScene = true;
+  EndHolds(false);
   return true;
 }
 
