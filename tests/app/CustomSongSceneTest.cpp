@@ -279,7 +279,7 @@ TEST_P(CustomSongScreen, ItsBackButtonLeadsHomeBeforeAndAfterARefusedFile) {
       ASSERT_TRUE(until([&] { return !converter->IsBusy(); }));
       frames(60);
     }
-    tap("Canvas/BackButton");
+    tap("Canvas/SafeArea/BackButton");
     ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() == "Home"; }, 300));
     ASSERT_TRUE(world().scenes().loadSceneNow("CustomSong"));
     frames(3);
