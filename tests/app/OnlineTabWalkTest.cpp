@@ -93,6 +93,21 @@ TEST_P(OnlineTabWalk, TheOnlineTabListsTheServedSongsOrSaysItNeedsTheNetwork) {
     frames(10);
     EXPECT_EQ(shownRows(), c.rows);
     EXPECT_EQ(catalogueRequests(), 1u);
+
+    // A served song cannot be played yet: its play says so instead of starting another song.
+    game::SongUI* row = nullptr;
+    for (engine::Transform* child :
+         world().find("UI/SafeArea/Scroller/Content")->transform().children()) {
+      auto* ui = child->gameObject().getComponent<game::SongUI>();
+      if (ui != nullptr && child->gameObject().activeSelf() && ui->songID == c.rows.front())
+        row = ui;
+    }
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(testsupport::tapUi(world(), *row->playButton));
+    frames(90);
+    EXPECT_TRUE(toastShown("Bài hát trực tuyến này chưa chơi được"));
+    EXPECT_EQ(scene(), "LevelSelect");
+    EXPECT_FALSE(log.contains("Loading scene Game"));
   }
 }
 
