@@ -29,6 +29,7 @@ void audio(const std::uint8_t* data, std::size_t size);
 void letterTable(const std::uint8_t* data, std::size_t size);
 void dialogue(const std::uint8_t* data, std::size_t size);
 void video(const std::uint8_t* data, std::size_t size);
+void servedSongs(const std::uint8_t* data, std::size_t size);
 
 struct Target {
   std::string_view
@@ -56,6 +57,7 @@ inline constexpr Target kTargets[] = {
     {"letter_table", &letterTable},
     {"dialogue", &dialogue},
     {"video", &video},
+    {"served_songs", &servedSongs},
 };
 
 }  // namespace fuzztarget

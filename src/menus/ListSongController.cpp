@@ -20,6 +20,7 @@
 #include "src/data/SongData.h"
 #include "src/foundation/CaseMapping.h"
 #include "src/foundation/StringUtils.h"
+#include "src/menus/OnlineSongs.h"
 #include "src/menus/SongListShared.h"
 #include "src/menus/SongUI.h"
 
@@ -66,6 +67,19 @@ void ListSongController::SetUpLists(const SongData& catalogue) {
     }
   }
   newsSongIds = listNewsSongIds;
+}
+
+void ListSongController::RequestOnlineSongs() {
+  engine::Ref<ListSongController> self = this;
+  const bool asked = OnlineSongs::Request([self](bool ok) {
+    if (!ok) {
+      ShowSongListToast(OnlineSongs::kNeedsNetworkToast);
+      return;
+    }
+    // The served songs show when the player is still on the online tab.
+    if (self && self->currentTab == YOUTUBE_SONGS) self->loadListSong(YOUTUBE_SONGS, false);
+  });
+  if (!asked) ShowSongListToast(OnlineSongs::kNeedsNetworkToast);
 }
 
 void ListSongController::fields(engine::Fields& f) {
@@ -151,9 +165,9 @@ void ListSongController::loadListSong(int tab, bool jump) {
       }
       break;
     case YOUTUBE_SONGS:
-      ShowSongListToast("Cần mạng để chơi bài hát trong khu vực này !!!");
       currentTab = YOUTUBE_SONGS;
       listSongs = onlineSongs;
+      if (onlineSongs.empty()) RequestOnlineSongs();
       break;
     case NEWS_SONGS:
       currentTab = NEWS_SONGS;

@@ -102,6 +102,8 @@ class ListSongController : public engine::Component, public engine::RecyclingLis
   void OnVerticalSlide(float value);
 
  private:
+  // The online tab's songs from the backend, or the "needs network" toast.
+  void RequestOnlineSongs();
   static bool isNoticeFor(const Song& song, const Song& previous);
   std::shared_ptr<Song> noticeSong_;
   uint64_t scrollListener_ = 0;

@@ -58,7 +58,7 @@ TEST_F(SongListScene, SearchTable) {
 // search from the whole catalogue; names and singers are matched whatever their state.
 TEST_F(SongListScene, TheSearchModeSwitchesStartTheNextSearchAfresh) {
   openScreen();
-  for (const char* path : {"SafeArea/Search/BySongName", "SafeArea/Search/BySinger"}) {
+  for (const char* path : {"SafeArea/SearchModes/BySongName", "SafeArea/SearchModes/BySinger"}) {
     SCOPED_TRACE(path);
     auto* toggle = object(path)->getComponent<engine::Toggle>();
     ASSERT_NE(toggle, nullptr);
