@@ -20,6 +20,8 @@ struct StageFile {
   bool dialogue = false;
   // The stage opens the letter game at this music time (seconds); negative: never.
   double letterGameAt = -1;
+  // A festival stage: the lantern swings past the moon (collider, logic and clip cues).
+  bool lanternCue = false;
 };
 
 struct StageCast {

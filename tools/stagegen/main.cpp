@@ -178,7 +178,9 @@ bool readEventStages(const std::filesystem::path& events, std::vector<stagegen::
       }
       const bool known = std::any_of(out.begin(), out.end(),
                                      [&](const stagegen::StageFile& s) { return s.id == id; });
-      if (!known) out.push_back({id, kEventTint, "", ""});
+      if (known) continue;
+      out.push_back({id, kEventTint, "", ""});
+      out.back().lanternCue = true;
     }
   }
   return ok;
