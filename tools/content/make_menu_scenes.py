@@ -132,7 +132,13 @@ def canvas(screen, children):
     toasts = obj("Toasts", rect((0.5, 0.5), (0, 0)), [{"type": "ToastHolder"}])
     # Everything but the background sits in the safe area; references below name it.
     safe = obj("SafeArea", full(), None, children[1:] + [toasts])
-    return obj("UI", None, comps, [children[0], safe])
+    return obj("UI", None, comps, [children[0], safe, banner_area()])
+
+
+def banner_area():
+    # The network banner's strip along the bottom: the safe area's bottom edge stays above it.
+    return obj("BannerArea", rect((0, 0), (0, 0), anchor_max=(1, 0), pivot=(0.5, 0)),
+               [{"type": "BannerArea", "listReposition": ["@UI/SafeArea"]}])
 
 
 def scene(name, objects):
@@ -140,6 +146,7 @@ def scene(name, objects):
     body = json.dumps({"name": name, "objects": objects}, ensure_ascii=False, indent=1)
     body = body.replace('"@UI/', '"@UI/SafeArea/').replace('"@UI/SafeArea/Background"',
                                                           '"@UI/Background"')
+    body = body.replace('"@UI/SafeArea/SafeArea"', '"@UI/SafeArea"')
     path.write_text(body + "\n", encoding="utf-8")
 
 
