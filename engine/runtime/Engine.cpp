@@ -56,7 +56,9 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.videoAds = std::make_unique<LocalAdNetwork>(
       "video network", LocalAdConfig::load(adConfig, LocalAdConfig::kVideoNetworkSection),
       s.adScreen.get());
-  s.links = std::make_unique<LocalUrlOpener>();
+  // Only a person at the window gets a browser opened.
+  s.links = std::make_unique<LocalUrlOpener>(options.headless ? LinkLauncher{}
+                                                              : LinkLauncher{openInDesktopBrowser});
   LocalAssetDeliverySettings packs;
   packs.packRoots = {content / "packs", options.packDir.empty()
                                             ? std::filesystem::path(RHYTHM_PACK_DIR)
@@ -109,6 +111,23 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   });
 }
 
+namespace {
+
+// A window opened smaller than asked (it did not fit the desktop) is the screen the game lays
+// out for; a safe area given for the size asked shrinks with it.
+void fitScreenToWindow(Screen& screen, const Renderer& renderer, std::optional<Rect> safeArea) {
+  if (renderer.width() < 1 || renderer.height() < 1) return;
+  if (renderer.width() == screen.width() && renderer.height() == screen.height()) return;
+  const float sx = static_cast<float>(renderer.width()) / static_cast<float>(screen.width());
+  const float sy = static_cast<float>(renderer.height()) / static_cast<float>(screen.height());
+  screen.setSize(renderer.width(), renderer.height());
+  if (safeArea)
+    screen.setSafeArea(
+        {safeArea->x * sx, safeArea->y * sy, safeArea->width * sx, safeArea->height * sy});
+}
+
+}  // namespace
+
 void Engine::startRendering(const EngineOptions& options) {
   World& world = *world_;
   Screen& screen = Screen::of(world);
@@ -126,6 +145,7 @@ void Engine::startRendering(const EngineOptions& options) {
     logError("No renderer could be made; running without drawing");
     return;
   }
+  if (window) fitScreenToWindow(screen, *renderer, options.safeArea);
   auto& render = RenderSystem::of(world);
   render.setRenderer(std::move(renderer));
   render.setFrameInterval(window ? 1 : options.headlessRenderInterval);
@@ -135,6 +155,11 @@ void Engine::startRendering(const EngineOptions& options) {
     pump_->setScreenSize(width, height);
   });
   pump_->setScreenSize(screen.width(), screen.height());
+}
+
+bool Engine::presentsOnVsync() {
+  const Renderer* renderer = RenderSystem::of(*world_).renderer();
+  return renderer != nullptr && renderer->presentsOnVsync();
 }
 
 bool Engine::saveScreenshot(const std::string& path) {

@@ -26,7 +26,6 @@ const std::vector<ComponentWithoutContent>& componentsWithoutContent() {
       {"PlayerProperty", "a character's weapon holder; no shipped character carries weapon art"},
       {"NetworkConnectionStatus", "a reachability probe that nothing in the game switches on"},
       {"CanvasGroup", "an engine control; the overlays fade their own pictures"},
-      {"Toggle", "an engine control; the settings switch with buttons"},
       // Developer-only pieces.
       {"ConsoleOverlay", "the developer console, made from its developer template"},
       {"DebugList", "holds the developer's play commands"},

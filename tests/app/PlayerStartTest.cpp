@@ -59,9 +59,9 @@ TEST_F(PlayerStart, LoadingMainHomeGameAndBackToHomeByTaps) {
       1800));
   EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
 
-  tap("HUD/PauseButton");
+  tap("HUD/SafeArea/PauseButton");
   frames(10);
-  tap("HUD/PausePanel/Box/ExitButton");
+  tap("HUD/SafeArea/PausePanel/Box/ExitButton");
   ASSERT_TRUE(reach("Home", 600)) << "a story run leaves to the home screen";
   frames(90);
   EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "nothing stays behind the overlay";
@@ -81,13 +81,13 @@ TEST_F(PlayerStart, AFinishedRunGoesOnFromTheResultScreenToAMenu) {
   engine::GameObject* result = nullptr;
   ASSERT_TRUE(framesUntil(
       [&] {
-        result = world().find("HUD/GameResult");
+        result = world().find("HUD/SafeArea/GameResult");
         return result != nullptr && result->activeInHierarchy();
       },
       60 * 120));
   frames(60);
   const int gameLoads = static_cast<int>(log.count("Loading scene Game"));
-  tap("HUD/GameResult/Box/ContinueButton");
+  tap("HUD/SafeArea/GameResult/Box/ContinueButton");
   ASSERT_TRUE(framesUntil(
       [&] {
         return scene() != "Game" || static_cast<int>(log.count("Loading scene Game")) > gameLoads;
@@ -100,9 +100,9 @@ TEST_F(PlayerStart, AFinishedRunGoesOnFromTheResultScreenToAMenu) {
                  game::GameController::THIS->gameState == game::GameState::PLAYING;
         },
         1800));
-    tap("HUD/PauseButton");
+    tap("HUD/SafeArea/PauseButton");
     frames(10);
-    tap("HUD/PausePanel/Box/ExitButton");
+    tap("HUD/SafeArea/PausePanel/Box/ExitButton");
   }
   ASSERT_TRUE(reach("Home", 600)) << "a story run ends on the home screen";
   frames(90);

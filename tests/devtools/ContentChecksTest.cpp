@@ -87,6 +87,7 @@ TEST_F(ContentChecks, BrokenFilesAreReportedEachWithItsFile) {
   EXPECT_TRUE(has("resources/Level/empty-song.json", "no notes"));
   EXPECT_TRUE(has("resources/events/Broken.json", "Thieu map trong build no-such-event-song"));
   EXPECT_TRUE(has("resources/events/Broken.json", "Thieu level trong build no-such-event-song"));
+  EXPECT_TRUE(has("resources/events/Broken.json", "names the icon icons/no-such-icon"));
   EXPECT_TRUE(has("(components)", "ButtonSound is registered but no scene"))
       << "the fixture places no button sound";
   EXPECT_FALSE(has("(components)", "component SpriteRenderer "))

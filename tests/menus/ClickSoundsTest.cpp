@@ -60,11 +60,11 @@ TEST_F(ClickSounds, ButtonsPlayTheirKindsEffectAndAnOpeningPanelItsOwn) {
     const char* path;
     const char* effect;
   };
-  for (const Press& p : {Press{"UI/SafeArea/SettingsPanel/Box/Vibration", "se_bt"},
-                         Press{"UI/SafeArea/SettingsPanel/Box/Delay/Plus", "se_bt"},
-                         Press{"UI/SafeArea/SettingsPanel/Box/Close", "se_bt_cancel"},
-                         Press{"UI/SafeArea/Tips/Next", "se_bt"},
-                         Press{"UI/SafeArea/PlayButton", "se_bt_ok"}})
+  for (const Press& p :
+       {Press{"UI/SafeArea/SettingsPanel/Box/Vibration", "se_bt"},
+        Press{"UI/SafeArea/SettingsPanel/Box/Delay/Plus", "se_bt"},
+        Press{"UI/SafeArea/SettingsPanel/Box/Close", "se_bt_cancel"},
+        Press{"UI/SafeArea/Tips/Next", "se_bt"}, Press{"UI/SafeArea/PlayButton", "se_bt_ok"}})
     press(p.path, p.effect);
   ASSERT_TRUE(reach("ModeSelect"));
   ASSERT_TRUE(framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 120));
@@ -87,9 +87,9 @@ TEST_F(ClickSounds, TheHudAndItsPausePanelSound) {
                game::GameController::THIS->gameState == game::GameState::PLAYING;
       },
       1800));
-  press("HUD/PauseButton", "se_bt");
+  press("HUD/SafeArea/PauseButton", "se_bt");
   frames(14);
-  press("HUD/PausePanel/Box/PlayButton", "se_bt_ok");
+  press("HUD/SafeArea/PausePanel/Box/PlayButton", "se_bt_ok");
 }
 
 // Every button a player meets carries its click sound; a new button without one fails here.

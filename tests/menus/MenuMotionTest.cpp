@@ -1,5 +1,5 @@
 // The menus move where a player expects it: panels grow in, titles pulse on the beat, the
-// locked week's button shakes, the event's moon drifts, the tips step, the result counts up.
+// locked week's button shakes, the title's glow drifts, the tips step, the result counts up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                              true},
                       Motion{"Home", {}, "UI/SafeArea/Title", Measure::Scale, 1.3, false},
                       Motion{"Main", {}, "UI/SafeArea/Title", Measure::Scale, 1.3, false},
-                      Motion{"Main", {}, "UI/SafeArea/Glow", Measure::AnchoredX, 2, false},
                       Motion{"ModeSelect",
                              {"UI/SafeArea/Story"},
                              "UI/SafeArea/WeekPicker/Box",
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                              Measure::Scale,
                              0.6,
                              true},
-                      Motion{"LeHoiTrang", {}, "UI/SafeArea/Moon", Measure::AnchoredX, 2, false}));
+                      Motion{"Main", {}, "UI/SafeArea/Glow", Measure::AnchoredX, 2, false}));
 
 class MenuSteps : public testsupport::GameWalk {
  protected:
@@ -130,13 +129,13 @@ TEST_F(MenuSteps, TheResultCountsTheSongsPointsUp) {
   ASSERT_TRUE(world().scenes().loadSceneNow("Game"));
   ASSERT_TRUE(framesUntil(
       [&] {
-        engine::GameObject* result = world().find("HUD/GameResult");
+        engine::GameObject* result = world().find("HUD/SafeArea/GameResult");
         return result != nullptr && result->activeInHierarchy();
       },
       60 * 150));
   const auto points = [&] {
     std::string shown =
-        world().find("HUD/GameResult/Box/Points")->getComponent<engine::Text>()->text;
+        world().find("HUD/SafeArea/GameResult/Box/Points")->getComponent<engine::Text>()->text;
     std::erase(shown, ',');
     return shown.empty() ? -1 : std::stoi(shown);
   };

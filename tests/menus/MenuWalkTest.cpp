@@ -54,9 +54,9 @@ class MenuWalk : public testsupport::GameWalk {
         },
         1800));
     EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
-    tap("HUD/PauseButton");
+    tap("HUD/SafeArea/PauseButton");
     frames(10);
-    tap("HUD/PausePanel/Box/ExitButton");
+    tap("HUD/SafeArea/PausePanel/Box/ExitButton");
   }
   // The player plays the song through until the result screen shows.
   void playToResult() {
@@ -67,7 +67,7 @@ class MenuWalk : public testsupport::GameWalk {
         },
         1800));
     EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
-    ASSERT_TRUE(framesUntil([&] { return shown("HUD/GameResult"); }, 60 * 150))
+    ASSERT_TRUE(framesUntil([&] { return shown("HUD/SafeArea/GameResult"); }, 60 * 150))
         << game::LevelController::ins->GetCurrentSong()->id << " reaches its result";
     EXPECT_NE(game::GameController::THIS->gameState, game::GameState::GAME_OVER)
         << "the player won";
@@ -76,7 +76,7 @@ class MenuWalk : public testsupport::GameWalk {
   // The result's continue, to the next song (the play scene again) or to a menu.
   void continueFromResult() {
     const size_t gameLoads = log.count("Loading scene Game");
-    tap("HUD/GameResult/Box/ContinueButton");
+    tap("HUD/SafeArea/GameResult/Box/ContinueButton");
     ASSERT_TRUE(framesUntil(
         [&] { return scene() != "Game" || log.count("Loading scene Game") > gameLoads; }, 600));
   }
@@ -197,11 +197,14 @@ TEST_F(MenuWalk, FreePlayPlaysARowsSongAndComesBackToTheList) {
   EXPECT_TRUE(overlayGone());
 }
 
-// A week whose song has a chart without notes ("{}", kept in the data folder, which comes
+// A week whose song has a chart without notes ("{}", in a mounted folder, which is searched
 // before the built-in charts) is refused where it starts, with the reason, not played silently.
 TEST_F(MenuWalk, AWeekStartedOnASongWithoutNotesSaysSoAndGoesBackHome) {
+  const auto blank = engine.services().files.dataFolder() / "blank";
+  std::filesystem::create_directories(blank / "Level");
   for (const char* chart : {"tutorial", "tutorial-easy", "tutorial-hard"})
-    std::ofstream(engine.services().files.dataFolder() / (std::string(chart) + ".json")) << "{}";
+    std::ofstream(blank / "Level" / (std::string(chart) + ".json")) << "{}";
+  ASSERT_TRUE(engine.services().resources->mountFolder("blank", blank));
   toModeSelect();
   tap("UI/SafeArea/Story");
   tap("UI/SafeArea/WeekPicker/Box/Start");

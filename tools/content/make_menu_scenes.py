@@ -126,7 +126,9 @@ def systems(extra_level=None):
 def canvas(screen, children):
     comps = [{"type": "Canvas", "sortingOrder": 0},
              {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": REFERENCE,
-              "matchWidthOrHeight": 0}]
+              "matchWidthOrHeight": 0},
+             # A window wider than 9:16 scales with its height, and the safe area is fitted.
+             {"type": "CanvasScaleMatchModifier"}, {"type": "CanvasHelper"}]
     if screen:
         comps.append(screen)
     toasts = obj("Toasts", rect((0.5, 0.5), (0, 0)), [{"type": "ToastHolder"}])
@@ -439,9 +441,6 @@ def event_scene():
               "scrollbar": "@UI/List#ScrollRect"}
     children = [
         background([0.06, 0.1, 0.24, 1]),
-        obj("Moon", rect((0.9, 0.975), (70, 70)), [image([1, 0.92, 0.6, 0.9], raycast=False),
-                                                    {"type": "MovingLopUI", "range": 24,
-                                                     "speed": 0.4}]),
         obj("Title", rect((0.5, 0.91), (560, 90)), [text("", 50, GOLD)]),
         obj("List", rect((0.5, 0.5), (540, 780), (0, 20)), [
             image([0, 0, 0, 0.25]),
@@ -650,7 +649,7 @@ def weapon_panel():
 def selection_tabs():
     tabs = []
     names = [(c[0], c[1]) for c in CATALOGUES] + [("Weapon", "VŨ KHÍ")]
-    width = 102
+    share = 1 / len(names)  # each tab takes its share of the strip, however wide the screen
     for i, (name, caption) in enumerate(names):
         header = {"type": "TabHeader",
                   "listObjActive": [f"{SELECTION}/{name}", f"@Previews/{name}"],
@@ -660,9 +659,9 @@ def selection_tabs():
                      call(f"{SELECTION}/{name}#WeaponSelect", "Open")]
         else:
             calls = [call(f"{SELECTION}/{name}#CharacterSelect", "Open")]
-        tabs.append(button(name, rect((0, 0.5), (width - 4, 64), (width / 2 + i * width + 14, 0)),
+        tabs.append(button(name, rect((i * share, 0.5), (-4, 64), anchor_max=((i + 1) * share, 0.5)),
                            caption, calls, GREY, 19, extra=[header], sound=TAB))
-    return obj("Tabs", rect((0, PANEL_TOP), (0, 70), (0, 4), anchor_max=(1, PANEL_TOP),
+    return obj("Tabs", rect((0, PANEL_TOP), (-28, 70), (0, 4), anchor_max=(1, PANEL_TOP),
                             pivot=(0.5, 0)), [{"type": "TabController"}], tabs)
 
 
