@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/assets/Resources.h"
@@ -11,11 +12,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Services.h"
+#include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/serialize/Template.h"
 #include "engine/video/VideoPlayer.h"
 #include "src/data/SongData.h"
 #include "src/devtools/ContentChecks.h"
+#include "src/devtools/UnusedComponents.h"
 #include "src/gameplay/stage/MapData.h"
 #include "src/song/chart/LevelChart.h"
 #include "src/song/music/SongAudioFiles.h"
@@ -42,6 +45,9 @@ class Checker {
     const std::vector<std::string> packs = mountPacks();
     checkCatalogue();
     for (const auto& name : packs) resources().unmount(name);
+    for (auto& line :
+         unusedComponentProblems(world_.system<engine::ComponentRegistry>().names(), used_))
+      problems_.push_back({"(components)", std::move(line)});
     return std::move(problems_);
   }
 
@@ -82,7 +88,21 @@ class Checker {
         if (chart.noteCount <= 0) engine::logError("the chart has no notes");
       });
     } else if (isScene || isTree) {
+      if (!isDeveloperContent(file)) collectTypes(document);
       watched(file, [&] { buildAndDrop(document, file); });
+    }
+  }
+
+  // The component types a document places, wherever they sit in it.
+  void collectTypes(const nlohmann::json& node) {
+    if (node.is_object()) {
+      if (const auto it = node.find("components"); it != node.end() && it->is_array())
+        for (const auto& component : *it)
+          if (component.is_object() && component.contains("type") && component["type"].is_string())
+            used_.insert(component["type"].get<std::string>());
+      for (const auto& [key, value] : node.items()) collectTypes(value);
+    } else if (node.is_array()) {
+      for (const auto& value : node) collectTypes(value);
     }
   }
 
@@ -232,6 +252,7 @@ class Checker {
   std::vector<std::pair<std::string, std::shared_ptr<SongData>>> events_;
   bool eventsRead_ = false;
   std::vector<ContentProblem> problems_;
+  std::set<std::string> used_;
 };
 
 }  // namespace

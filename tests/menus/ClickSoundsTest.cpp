@@ -60,10 +60,11 @@ TEST_F(ClickSounds, ButtonsPlayTheirKindsEffectAndAnOpeningPanelItsOwn) {
     const char* path;
     const char* effect;
   };
-  for (const Press& p : {Press{"UI/SafeArea/SettingsPanel/Box/Vibration", "se_bt"},
-                         Press{"UI/SafeArea/SettingsPanel/Box/Delay/Plus", "se_bt"},
-                         Press{"UI/SafeArea/SettingsPanel/Box/Close", "se_bt_cancel"},
-                         Press{"UI/SafeArea/PlayButton", "se_bt_ok"}})
+  for (const Press& p :
+       {Press{"UI/SafeArea/SettingsPanel/Box/Vibration", "se_bt"},
+        Press{"UI/SafeArea/SettingsPanel/Box/Delay/Plus", "se_bt"},
+        Press{"UI/SafeArea/SettingsPanel/Box/Close", "se_bt_cancel"},
+        Press{"UI/SafeArea/Tips/Next", "se_bt"}, Press{"UI/SafeArea/PlayButton", "se_bt_ok"}})
     press(p.path, p.effect);
   ASSERT_TRUE(reach("ModeSelect"));
   ASSERT_TRUE(framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 120));

@@ -42,9 +42,10 @@ class MenuWalk : public testsupport::GameWalk {
     EXPECT_FALSE(log.contains("no target")) << "every binding of the scenes resolves";
   }
 
+  // Long enough for a panel the tap opens to have grown into place.
   void tap(const std::string& path) {
     ASSERT_TRUE(testsupport::tapUi(world(), path)) << path;
-    frames(4);
+    frames(15);
   }
   bool overlayGone() {
     return framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 120);

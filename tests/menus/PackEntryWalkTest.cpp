@@ -61,7 +61,7 @@ class PackEntryWalk : public testsupport::GameWalk, public ::testing::WithParamI
 
   void tap(const std::string& path) {
     ASSERT_TRUE(testsupport::tapUi(world(), path)) << path;
-    frames(4);
+    frames(15);  // a panel the tap opens has grown into place
   }
   void tapObject(engine::GameObject* object) {
     ASSERT_NE(object, nullptr);

@@ -49,7 +49,7 @@ class RateAfterWin : public testsupport::GameWalk {
   }
   std::string label(const char* button) {
     return world()
-        .find(std::string("HUD/SafeArea/RatePopup/") + button + "/Label")
+        .find(std::string("HUD/SafeArea/RatePopup/Panel/") + button + "/Label")
         ->getComponent<engine::Text>()
         ->text;
   }
@@ -68,13 +68,13 @@ TEST_F(RateAfterWin, OneTimeInThreeTheQuestionComesUpAndLeadsToTheStore) {
   ASSERT_TRUE(popup().isShow());
   EXPECT_TRUE(atShowPlace());
   EXPECT_EQ(label("Yes"), "Có chứ <3");
-  ASSERT_TRUE(testsupport::tapUi(world(), "HUD/SafeArea/RatePopup/Yes"));
+  ASSERT_TRUE(testsupport::tapUi(world(), "HUD/SafeArea/RatePopup/Panel/Yes"));
   frames(2);
   EXPECT_TRUE(clicked("se_bt_ok")) << "each step keeps the button's click sound";
   frames(30);
   EXPECT_EQ(label("Yes"), "Ngay và luôn");
   ASSERT_TRUE(atShowPlace()) << "shown again after the step";
-  ASSERT_TRUE(testsupport::tapUi(world(), "HUD/SafeArea/RatePopup/Yes"));
+  ASSERT_TRUE(testsupport::tapUi(world(), "HUD/SafeArea/RatePopup/Panel/Yes"));
   frames(3);
   EXPECT_FALSE(popup().isShow());
   EXPECT_EQ(game::Prefs::getInt(game::PrefKeys::rated, 0), 1);

@@ -77,6 +77,23 @@ def click_sound(kind):
 BACK_KEY = {"type": "BackKeyButton"}
 
 
+ZOOM_IN, ZOOM_OUT = 0, 1  # how a panel's box shows: shrinking into place or growing
+
+
+def show_animation(kind=ZOOM_OUT, seconds=0.2):
+    """A panel's box grows into place each time the panel opens."""
+    return {"type": "ShowAnimation", "showAnimType": kind, "timeAnim": seconds}
+
+
+def beat_pulse(*paths):
+    """The objects at `paths` (each with an ImageScaleTick) pulse on the menu music's beat."""
+    return obj("Beat", None, [{"type": "BPMTick", "bpm": MENU_MUSIC_BPM, "listTick": list(paths)}])
+
+
+PULSE = {"type": "ImageScaleTick", "scale": [1.06, 1.06], "time": 0.12}
+MENU_MUSIC_BPM = 100
+
+
 def opening_sound(effect="confirmMenu"):
     """For a panel that opens without a transition of its own to sound it."""
     return {"type": "PlayOnEnable", "soundFx": effect}
@@ -117,7 +134,13 @@ def canvas(screen, children):
     toasts = obj("Toasts", rect((0.5, 0.5), (0, 0)), [{"type": "ToastHolder"}])
     # Everything but the background sits in the safe area; references below name it.
     safe = obj("SafeArea", full(), None, children[1:] + [toasts])
-    return obj("UI", None, comps, [children[0], safe])
+    return obj("UI", None, comps, [children[0], safe, banner_area()])
+
+
+def banner_area():
+    # The network banner's strip along the bottom: the safe area's bottom edge stays above it.
+    return obj("BannerArea", rect((0, 0), (0, 0), anchor_max=(1, 0), pivot=(0.5, 0)),
+               [{"type": "BannerArea", "listReposition": ["@UI/SafeArea"]}])
 
 
 def scene(name, objects):
@@ -125,6 +148,7 @@ def scene(name, objects):
     body = json.dumps({"name": name, "objects": objects}, ensure_ascii=False, indent=1)
     body = body.replace('"@UI/', '"@UI/SafeArea/').replace('"@UI/SafeArea/Background"',
                                                           '"@UI/Background"')
+    body = body.replace('"@UI/SafeArea/SafeArea"', '"@UI/SafeArea"')
     path.write_text(body + "\n", encoding="utf-8")
 
 
@@ -153,7 +177,7 @@ def settings_panel():
                BLUE, 30, sound=TAB),
     ])
     box = obj("Box", rect((0.5, 0.5), (520, 760)), [
-        image(PANEL),
+        image(PANEL), show_animation(),
         {"type": "SettingController",
          "txtOpponentNote": "@UI/SettingsPanel/Box/OpponentNote/Label#Text",
          "txtVibration": "@UI/SettingsPanel/Box/Vibration/Label#Text",
@@ -194,7 +218,7 @@ def home_banner():
 def exit_popup():
     # Home has no back button: the back key asks before quitting.
     base = "@UI/ExitPopup"
-    box = obj("Box", rect((0.5, 0.5), (520, 320)), [image(PANEL)], [
+    box = obj("Box", rect((0.5, 0.5), (520, 320)), [image(PANEL), show_animation()], [
         obj("Question", rect((0, 1), (-40, 150), (0, -20), anchor_max=(1, 1), pivot=(0.5, 1)),
             [text("Bạn có muốn thoát trò chơi không?", 32)]),
         button("YesButton", rect((0.5, 0), (200, 90), (-120, 80)), "Có", [], PINK),
@@ -206,11 +230,33 @@ def exit_popup():
         [obj("Dialog", full(), [image([0, 0, 0, 0.6]), opening_sound()], [box], active=False)])
 
 
+TIPS = ["Chạm đúng lúc nốt phủ lên ô nhận ở dưới.",
+        "Giữ nốt dài cho đến khi đuôi nốt đi qua.",
+        "Xem quảng cáo ở chọn chế độ để nhận tăng lực."]
+
+
+def tips():
+    # A stepper of play tips under the buttons.
+    base = "@UI/Tips"
+    return obj("Tips", rect((0.5, 0.17), (560, 90)), [
+        image([0, 0, 0, 0.25], raycast=False),
+        {"type": "CustomSelectOptionUI", "isCircleLoop": True,
+         "optionObjs": [f"{base}/Tip{i}" for i in range(len(TIPS))],
+         "btnNext": f"{base}/Next#Button", "btnPrevious": f"{base}/Previous#Button"}], [
+        button("Previous", rect((0, 0.5), (70, 70), (40, 0)), "◀", [], GREY, 30, sound=TAB),
+        *[obj(f"Tip{i}", rect((0.5, 0.5), (400, 90)), [text(tip, 24)], active=False)
+          for i, tip in enumerate(TIPS)],
+        button("Next", rect((1, 0.5), (70, 70), (-40, 0)), "▶", [], GREY, 30, sound=TAB),
+    ])
+
+
 def home():
     children = [
         background([0.1, 0.08, 0.22, 1]),
-        obj("Title", rect((0.5, 0.8), (600, 120)), [text("NHỊP PHÁCH", 84, GOLD)]),
+        obj("Title", rect((0.5, 0.8), (600, 120)), [text("NHỊP PHÁCH", 84, GOLD), PULSE]),
         obj("Subtitle", rect((0.5, 0.8), (600, 50), (0, -80)), [text("Trang chủ", 32)]),
+        beat_pulse("@UI/Title"),
+        tips(),
         button("PlayButton", rect((0.5, 0.48), (360, 130)), "CHƠI",
                [call("@UI#HomeController", "EnterGame")], PINK, 54),
         button("SettingsButton", rect((0.5, 0.32), (300, 90)), "CÀI ĐẶT",
@@ -272,7 +318,7 @@ def week_picker():
             call(f"{base}/Banner#BannerAds", "OnClick")]}, click_sound(CONFIRM)]),
     ], active=False)
     box = obj("Box", rect((0.5, 0.5), (540, 820)), [
-        image(PANEL),
+        image(PANEL), show_animation(),
         {"type": "WeekSelect", "highScore": f"{base}/HighScore#HighScore",
          "listTracks": [f"{base}/Track{i}#Text" for i in range(3)],
          "currentWeek": f"{base}/Title#Text", "gNextWeek": f"{base}/Next",
@@ -294,9 +340,11 @@ def week_picker():
         obj("Lock", rect((0.5, 0), (480, 170), (0, 200)), None, [
             obj("Locked", rect((0.5, 1), (480, 50), (0, -20)),
                 [text("TUẦN ĐANG KHÓA", 32, [0.8, 0.76, 0.9, 1])]),
+            # The locked week's button shakes now and then, to be noticed.
             button("Try", rect((0.5, 0), (480, 90), (0, 50)), "XEM QUẢNG CÁO ĐỂ CHƠI THỬ",
                    [call("@UI#ModeSelectController", "OnClickTryWeekWithAds")], BLUE, 24,
-                   sound=LOCKED),
+                   sound=LOCKED, extra=[{"type": "ShakeRandom", "timeShake": 0.6,
+                                         "strengthRotate": [0, 0, 8]}]),
         ], active=False),
         banner,
         button("Close", rect((0.5, 0), (240, 80), (0, 60)), "ĐÓNG",
@@ -379,7 +427,7 @@ def event_scene():
         {"type": "WeekEventItem", "itemType": 1, "gNext": f"{panel_path}/Connector",
          "tRewardHolder": f"{panel_path}/Icons",
          "gRewardItemTemplate": f"{panel_path}/IconTemplate"}], [
-        obj("Box", rect((0.5, 0.5), (520, 340)), [image(PANEL)], [
+        obj("Box", rect((0.5, 0.5), (520, 340)), [image(PANEL), show_animation(ZOOM_IN, 0.35)], [
             obj("Title", rect((0.5, 1), (480, 60), (0, -50)), [text("NHẬN THƯỞNG!", 44, GOLD)]),
             obj("Icons", rect((0.5, 0.5), (400, 120), (0, -20)), None, []),
             obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
@@ -459,7 +507,9 @@ def selection_previews():
     names = [c[0] for c in CATALOGUES] + ["Weapon"]
     places = {c[0]: c[5] for c in CATALOGUES}
     return {"name": "Previews", "active": False, "children": [
-        {"name": n, "active": False, "position": list(places.get(n, (0, 1.3))) + [0]}
+        {"name": n, "active": False, "position": list(places.get(n, (0, 1.3))) + [0],
+         "components": [{"type": "ShowAnimationTranform", "showAnimType": ZOOM_OUT,
+                         "timeAnim": 0.3}]}
         for n in names]}
 
 

@@ -2,6 +2,7 @@
 
 #include "tools/stagegen/CharacterContent.h"
 #include "tools/stagegen/StageArt.h"
+#include "tools/stagegen/StageCues.h"
 #include "tools/stagegen/StoryContent.h"
 #include "tools/stagegen/VideoContent.h"
 
@@ -151,12 +152,14 @@ void writeArt(ContentWriter& out) {
   props.add("word-good", drawWord("TỐT", Rgba{120, 224, 96, 255}), 0.5, 0.5, 100);
   props.add("word-cool", drawWord("KHÁ", Rgba{96, 190, 255, 255}), 0.5, 0.5, 100);
   props.add("word-bad", drawWord("TỆ", Rgba{170, 160, 180, 255}), 0.5, 0.5, 100);
+  addCueArt(props);
   out.sheet(kArt, "props", props);
 
   out.json(kArt + "/intro", introController());
   out.json(kArt + "/clear", clearController());
   out.json(kArt + "/lose", loseController());
   out.json(kArt + "/speaker", speakerController());
+  out.json(kArt + "/moon-glow", moonGlowClip());
 }
 
 Json placed(Json node, double x, double y, double scale = 1) {
@@ -265,6 +268,8 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
   children.push_back(animationObject("Clear", "card-clear", "clear"));
   children.push_back(animationObject("Lose", "card-lose", "lose"));
   children.push_back(judgementCanvas());
+  if (file.lanternCue)
+    for (Json& cue : lanternCueNodes(kRoot, kArt)) children.push_back(std::move(cue));
   if (file.dialogue) children.push_back(stageDialogueNode(kRoot));
   if (file.letterGameAt >= 0) {
     children.push_back(letterGameNode(kRoot));

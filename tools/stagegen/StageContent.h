@@ -26,6 +26,8 @@ struct StageFile {
   // it) made for a song of this tempo and length; 0: none.
   double videoBpm = 0;
   double videoSeconds = 0;
+  // A festival stage: the lantern swings past the moon (collider, logic and clip cues).
+  bool lanternCue = false;
 };
 
 struct StageCast {

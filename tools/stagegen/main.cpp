@@ -200,6 +200,7 @@ bool readEventStages(const std::filesystem::path& events, std::vector<stagegen::
         engine::logError("stagegen: cannot read the tempo of the video stage's chart");
         ok = false;
       }
+      out.back().lanternCue = true;
     }
   }
   return ok;
