@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <span>
 
@@ -18,6 +19,10 @@ struct SndFileCloser {
 };
 
 constexpr sf_count_t kReadChunkFrames = 8192;
+// A header's frame count is a claim. What is reserved up front is bounded by what the file's
+// size can plausibly hold (MP3 at 128 kbit/s carries about 5.5 samples a byte); a longer file
+// grows the buffer as it decodes.
+constexpr std::uint64_t kReservedSamplesPerByte = 8;
 
 }  // namespace
 
@@ -42,9 +47,9 @@ std::shared_ptr<AudioClip> AudioClip::create(std::string name, int frequency, in
 namespace {
 
 // Reads every frame of an opened file into float PCM; empty with `error` set on failure.
-std::shared_ptr<AudioClip> decodeOpened(SNDFILE* opened, const SF_INFO& info,
-                                        const std::string& label, const std::string& name,
-                                        std::string& error) {
+std::shared_ptr<AudioClip> decodeSamples(SNDFILE* opened, const SF_INFO& info,
+                                         std::uint64_t fileBytes, const std::string& label,
+                                         const std::string& name, std::string& error) {
   std::unique_ptr<SNDFILE, SndFileCloser> file(opened);
   if (!file) {
     error = "Cannot decode audio file " + label + ": unsupported or damaged data (" +
@@ -60,8 +65,9 @@ std::shared_ptr<AudioClip> decodeOpened(SNDFILE* opened, const SF_INFO& info,
   const int inChannels = info.channels;
   const int outChannels = inChannels == 1 ? 1 : 2;
   std::vector<float> samples;
-  if (info.frames > 0 && info.frames < (sf_count_t{1} << 32)) {
-    samples.reserve(static_cast<size_t>(info.frames) * outChannels);
+  if (info.frames > 0) {
+    const std::uint64_t claimed = static_cast<std::uint64_t>(info.frames) * outChannels;
+    samples.reserve(static_cast<size_t>(std::min(claimed, fileBytes * kReservedSamplesPerByte)));
   }
   std::vector<float> chunk(static_cast<size_t>(kReadChunkFrames) * inChannels);
   for (;;) {
@@ -85,6 +91,19 @@ std::shared_ptr<AudioClip> decodeOpened(SNDFILE* opened, const SF_INFO& info,
                samples.size() / outChannels);
   }
   return std::make_shared<AudioClip>(name, info.samplerate, outChannels, std::move(samples));
+}
+
+// Any failure while decoding (a file that decodes past the memory there is) is this file's
+// "cannot decode", never an exception on the caller's thread.
+std::shared_ptr<AudioClip> decodeOpened(SNDFILE* opened, const SF_INFO& info,
+                                        std::uint64_t fileBytes, const std::string& label,
+                                        const std::string& name, std::string& error) {
+  try {
+    return decodeSamples(opened, info, fileBytes, label, name, error);
+  } catch (const std::exception& failure) {
+    error = "Cannot decode audio file " + label + ": " + failure.what();
+    return nullptr;
+  }
 }
 
 struct MemoryReader {
@@ -121,9 +140,11 @@ std::shared_ptr<AudioClip> AudioClip::decodeFile(const std::string& path, std::s
     error = "Audio file not found: " + path;
     return nullptr;
   }
+  const std::uint64_t size = std::filesystem::file_size(path, ec);
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  return decodeOpened(file, info, path, std::filesystem::path(path).stem().string(), error);
+  return decodeOpened(file, info, ec ? 0 : size, path, std::filesystem::path(path).stem().string(),
+                      error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::decodeMemory(std::span<const std::uint8_t> bytes,
@@ -132,7 +153,7 @@ std::shared_ptr<AudioClip> AudioClip::decodeMemory(std::span<const std::uint8_t>
   SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
   SF_INFO info{};
   SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
-  return decodeOpened(file, info, name, name, error);
+  return decodeOpened(file, info, bytes.size(), name, name, error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadFromFile(const std::string& path) {

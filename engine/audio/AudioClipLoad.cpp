@@ -23,7 +23,13 @@ AudioClipLoad::~AudioClipLoad() {
 
 void AudioClipLoad::run() {
   std::string error;
-  auto clip = AudioClip::decodeFile(path_, error);
+  std::shared_ptr<AudioClip> clip;
+  // Nothing may leave the worker: an exception here would end the program.
+  try {
+    clip = AudioClip::decodeFile(path_, error);
+  } catch (const std::exception& failure) {
+    error = "Cannot decode audio file " + path_ + ": " + failure.what();
+  }
   if (!clip) {
     logError("{}", error);
     error_ = std::move(error);

@@ -7,17 +7,16 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
-
 // Builds the tree as the library's own parser does, with the limits checked as values arrive,
 // so a hostile document is refused before it is held in memory.
+template <typename Json>
 class BoundedTreeBuilder {
  public:
-  using number_integer_t = Json::number_integer_t;
-  using number_unsigned_t = Json::number_unsigned_t;
-  using number_float_t = Json::number_float_t;
-  using string_t = Json::string_t;
-  using binary_t = Json::binary_t;
+  using number_integer_t = typename Json::number_integer_t;
+  using number_unsigned_t = typename Json::number_unsigned_t;
+  using number_float_t = typename Json::number_float_t;
+  using string_t = typename Json::string_t;
+  using binary_t = typename Json::binary_t;
 
   BoundedTreeBuilder(Json& root, const JsonLimits& limits, void (*renameKey)(std::string&),
                      std::string& error)
@@ -45,7 +44,8 @@ class BoundedTreeBuilder {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+  template <typename Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception& ex) {
     error_ = ex.what();
     return false;
   }
@@ -63,7 +63,7 @@ class BoundedTreeBuilder {
     }
     Json& parent = *stack_.back();
     if (parent.is_array()) {
-      auto& items = parent.get_ref<Json::array_t&>();
+      auto& items = parent.template get_ref<typename Json::array_t&>();
       items.emplace_back(std::forward<Value>(value));
       return &items.back();
     }
@@ -96,13 +96,28 @@ class BoundedTreeBuilder {
   std::size_t values_ = 0;
 };
 
-}  // namespace
+// The library's message quotes the text it stopped at, which may be a whole string of the
+// document: the quote is cut off and the rest kept short and printable, as the document may be
+// anything.
+std::string printable(std::string_view message) {
+  constexpr std::size_t kMaxMessage = 200;
+  if (const auto quote = message.find("; last read:"); quote != std::string_view::npos)
+    message = message.substr(0, quote);
+  std::string out;
+  for (char c : message.substr(0, kMaxMessage)) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += byte < 0x20 || byte >= 0x7f ? '?' : c;
+  }
+  if (message.size() > kMaxMessage) out += "...";
+  return out;
+}
 
-bool parseJson(std::string_view text, Json& out, std::string& error, const JsonLimits& limits,
-               void (*renameKey)(std::string&)) {
+template <typename Json>
+bool parseBounded(std::string_view text, Json& out, std::string& error, const JsonLimits& limits,
+                  void (*renameKey)(std::string&)) {
   out = Json();
   error.clear();
-  BoundedTreeBuilder builder(out, limits, renameKey, error);
+  BoundedTreeBuilder<Json> builder(out, limits, renameKey, error);
   bool ok = false;
   try {
     ok = Json::sax_parse(text.begin(), text.end(), &builder);
@@ -112,10 +127,22 @@ bool parseJson(std::string_view text, Json& out, std::string& error, const JsonL
     ok = false;
   }
   if (!ok) {
-    if (error.empty()) error = "the text is not JSON";
+    error = error.empty() ? "the text is not JSON" : printable(error);
     out = Json();
   }
   return ok;
+}
+
+}  // namespace
+
+bool parseJson(std::string_view text, nlohmann::json& out, std::string& error,
+               const JsonLimits& limits, void (*renameKey)(std::string&)) {
+  return parseBounded(text, out, error, limits, renameKey);
+}
+
+bool parseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error,
+               const JsonLimits& limits) {
+  return parseBounded(text, out, error, limits, nullptr);
 }
 
 }  // namespace engine

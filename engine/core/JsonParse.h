@@ -15,10 +15,14 @@ struct JsonLimits {
   std::size_t maxValues = 2'000'000;
 };
 
-// Parses JSON into a tree without throwing. Fails with a reason in `error` on text that is not
-// JSON (numbers too large for a double included) or that passes a limit; `out` is then null.
-// `renameKey`, when given, rewrites each object key before it is stored.
+// Parses JSON into a tree without throwing. Fails with a reason in `error` (short and printable
+// whatever the text holds) on text that is not JSON (numbers too large for a double and
+// ill-formed UTF-8 included) or that passes a limit; `out` is then null. `renameKey`, when
+// given, rewrites each object key before it is stored.
 bool parseJson(std::string_view text, nlohmann::json& out, std::string& error,
                const JsonLimits& limits = {}, void (*renameKey)(std::string&) = nullptr);
+// The same into a tree that keeps object members in the order they came.
+bool parseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error,
+               const JsonLimits& limits = {});
 
 }  // namespace engine

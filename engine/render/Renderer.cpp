@@ -126,6 +126,12 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
   return made;
 }
 
+bool Renderer::presentsOnVsync() const {
+  SDL_RendererInfo info{};
+  return !isOffscreen() && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 bool Renderer::initCommon() {
   if (TTF_Init() != 0) {
     logError("Cannot start SDL_ttf: {}", TTF_GetError());

@@ -56,7 +56,9 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.videoAds = std::make_unique<LocalAdNetwork>(
       "video network", LocalAdConfig::load(adConfig, LocalAdConfig::kVideoNetworkSection),
       s.adScreen.get());
-  s.links = std::make_unique<LocalUrlOpener>();
+  // Only a person at the window gets a browser opened.
+  s.links = std::make_unique<LocalUrlOpener>(options.headless ? LinkLauncher{}
+                                                              : LinkLauncher{openInDesktopBrowser});
   LocalAssetDeliverySettings packs;
   packs.packRoots = {content / "packs", options.packDir.empty()
                                             ? std::filesystem::path(RHYTHM_PACK_DIR)
@@ -153,6 +155,11 @@ void Engine::startRendering(const EngineOptions& options) {
     pump_->setScreenSize(width, height);
   });
   pump_->setScreenSize(screen.width(), screen.height());
+}
+
+bool Engine::presentsOnVsync() {
+  const Renderer* renderer = RenderSystem::of(*world_).renderer();
+  return renderer != nullptr && renderer->presentsOnVsync();
 }
 
 bool Engine::saveScreenshot(const std::string& path) {

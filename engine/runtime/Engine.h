@@ -47,6 +47,8 @@ class Engine {
   // Writes the last frame as PNG; headless runs draw the current state first. False (logged)
   // without a renderer or when the file cannot be written.
   bool saveScreenshot(const std::string& path);
+  // The window's presents wait for the display's refresh; false headless and offscreen.
+  bool presentsOnVsync();
   // Saves the store and calls the quit hooks; also done by the destructor.
   void shutdown();
 

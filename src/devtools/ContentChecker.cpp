@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/serialize/Template.h"
@@ -165,22 +166,37 @@ class Checker {
     return mounted;
   }
 
+  // A song row shows the two sides' icons: a missing one would be a blank square.
+  void checkIcons(const SongData& songs) {
+    for (const auto& song : songs.listSong) {
+      if (!song) continue;
+      for (const std::string* icon : {&song->myCharacterIcon, &song->opCharacterIcon})
+        if (!icon->empty() && !resources().exists<engine::Sprite>(*icon))
+          engine::logError("song {} names the icon {}, which is not among the pictures", song->id,
+                           *icon);
+    }
+  }
+
   void checkCatalogue() {
     watched("resources/SongData.json", [&] {
       if (!catalogue_) catalogue_ = resources().load<SongData>("SongData");
-      if (!catalogue_)
+      if (!catalogue_) {
         engine::logError("the catalogue does not load");
-      else
-        CheckSongData(*catalogue_);
+        return;
+      }
+      CheckSongData(*catalogue_);
+      checkIcons(*catalogue_);
     });
     // An event's songs are played from the application's files like the catalogue's.
     for (const auto& entry : eventCatalogues()) {
       const auto& events = entry.second;  // a named local: clang 14 cannot capture a binding
       watched(entry.first, [&] {
-        if (!events)
+        if (!events) {
           engine::logError("the event catalogue does not load");
-        else
-          CheckSongData(*events);
+          return;
+        }
+        CheckSongData(*events);
+        checkIcons(*events);
       });
     }
   }

@@ -53,6 +53,20 @@ int songIndex(const std::string& id) {
 
 }  // namespace
 
+void ListSongController::SetUpLists(const SongData& catalogue) {
+  listSongIds = catalogue.BuiltInSongIds();
+  listSongIdsDefaultUnlock = catalogue.defaultUnlockSongIds;
+  listNewsSongIds.clear();
+  for (const std::string& id : catalogue.newsSongIds) {
+    if (std::find(listSongIds.begin(), listSongIds.end(), id) != listSongIds.end()) {
+      listNewsSongIds.push_back(id);
+    } else {
+      engine::logWarning("News song {} is not a built-in song; left out of the news tab", id);
+    }
+  }
+  newsSongIds = listNewsSongIds;
+}
+
 void ListSongController::fields(engine::Fields& f) {
   f("scroller", scroller)("songTemplate", songTemplate)("textNoticeSongTemplate",
                                                         textNoticeSongTemplate);
@@ -269,8 +283,7 @@ engine::GameObject* ListSongController::rowView(engine::RecyclingListView& list,
   engine::GameObject* view = list.getRowView(rowTemplate->gameObject());
   SongUI* ui = view != nullptr ? view->getComponent<SongUI>() : nullptr;
   if (ui == nullptr) return view;
-  const bool unlocked =
-      (song->IsOnline && song->costAds == 0) || GameStatic::isSongUnlock(song->id);
+  const bool unlocked = GameStatic::isSongUnlocked(*song);
   const int adsNeeded =
       song->IsOnline ? song->costAds
                      : GameStatic::getNumberAdsNeedToUnLock(GameStatic::getTotalNumberSongUnlock());

@@ -2,9 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
+#include "engine/core/Log.h"
+
 namespace game {
 
 namespace {
+
+// A list of flat entries: a few levels, a few thousand values.
+constexpr engine::JsonLimits kBannerLimits{.maxDepth = 8, .maxValues = 200'000};
 
 std::string member(const nlohmann::json& object, const char* name) {
   auto it = object.find(name);
@@ -13,11 +19,17 @@ std::string member(const nlohmann::json& object, const char* name) {
 
 }  // namespace
 
-std::optional<BannerDataList> BannerDataList::FromJson(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_object()) return std::nullopt;
+std::optional<BannerDataList> BannerDataList::FromJson(std::string_view text, std::string* why) {
+  nlohmann::json json;
+  std::string error;
+  auto refuse = [why](std::string reason) -> std::optional<BannerDataList> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
+  if (!engine::parseJson(text, json, error, kBannerLimits)) return refuse(std::move(error));
+  if (!json.is_object()) return refuse("not a JSON object");
   auto list = json.find("list");
-  if (list == json.end() || !list->is_array()) return std::nullopt;
+  if (list == json.end() || !list->is_array()) return refuse("no \"list\" array");
   BannerDataList out;
   for (const auto& e : *list) {
     if (!e.is_object()) continue;
@@ -26,6 +38,12 @@ std::optional<BannerDataList> BannerDataList::FromJson(std::string_view text) {
                         member(e, "week")});
   }
   return out;
+}
+
+void WarnUnreadableAnswer(std::string_view request, const std::string& answer, long status,
+                          std::string_view why) {
+  engine::logWarning("Backend answer to {} dropped: status {}, {} bytes, {}", request, status,
+                     answer.size(), why);
 }
 
 std::string ToJson(const BannerData& entry) {

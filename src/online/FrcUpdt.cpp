@@ -55,12 +55,17 @@ void FrcUpdt::ForceUpdateCheck() {
   body["adsId"] = adsId;
   GetRequest(
       body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-      [this](const std::string& answer) { OnForceUpdateData(answer); }, {}, "ads_master.json");
+      [this](const std::string& answer, long status) { OnForceUpdateData(answer, status); }, {},
+      "ads_master.json");
 }
 
-void FrcUpdt::OnForceUpdateData(const std::string& answer) {
+void FrcUpdt::OnForceUpdateData(const std::string& answer, long status) {
   if (answer.empty() || IsNoFunctionAnswer(answer) || answer == "{}") return;
-  if (auto read = BannerDataList::FromJson(answer)) listBanner = std::move(read->list);
+  std::string why;
+  if (auto read = BannerDataList::FromJson(answer, &why))
+    listBanner = std::move(read->list);
+  else
+    WarnUnreadableAnswer("get_banner_ads (forced update)", answer, status, why);
   CheckForceUpdate();
 }
 

@@ -41,7 +41,7 @@ class FrcUpdt : public engine::Component {
 
  private:
   void ForceUpdateCheck();
-  void OnForceUpdateData(const std::string& answer);
+  void OnForceUpdateData(const std::string& answer, long status);
   void CheckForceUpdate();
   void SetData(const BannerData& entry);
 };

@@ -1,14 +1,19 @@
 #include "src/online/GSHelper.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
 #include "src/online/ImageDownloader.h"
+#include "src/song/chart/LevelChart.h"
 
 namespace game {
 
 namespace {
+
+// A catalogue is a list of flat song records.
+constexpr engine::JsonLimits kCatalogueLimits{.maxDepth = 32};
 
 std::string compact(const nlohmann::ordered_json& json) {
   return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -39,13 +44,17 @@ void GSHelper::RQGetAdsData(const std::string& gameId, const std::string& adsId,
   client->isUseBackupServer = GameConfig::isUseBackupServer > 0;
   client->GetRequest(
       compact(body),
-      [gameId, adsId, callback](const std::string& answer) {
-        engine::logInfo("Banner + {} - {} : {}", gameId, adsId, answer);
+      [gameId, adsId, callback](const std::string& answer, long status) {
+        // The size only: the body may be megabytes of anything.
+        engine::logInfo("Banner + {} - {} : {} bytes", gameId, adsId, answer.size());
         if (answer.empty() || IsNoFunctionAnswer(answer) || answer == "{}") {
           callback(std::nullopt);
           return;
         }
-        callback(BannerDataList::FromJson(answer));
+        std::string why;
+        auto list = BannerDataList::FromJson(answer, &why);
+        if (!list) WarnUnreadableAnswer("get_banner_ads", answer, status, why);
+        callback(std::move(list));
       },
       [callback] { callback(std::nullopt); }, "ads_master.json");
 }
@@ -65,14 +74,15 @@ void GSHelper::RQGetSongData(const std::string& songID, DoneCallback callback) {
   if (client == nullptr) return;
   client->GetRequest(
       compact(body),
-      [fileName, callback](const std::string& answer) {
+      [fileName, callback](const std::string& answer, long status) {
         if (answer.empty() || IsNoFunctionAnswer(answer)) {
           callback(false);
           return;
         }
-        // Garbage must not become the chart that the chart reader prefers to the built-in one.
-        if (!nlohmann::json::accept(answer)) {
-          engine::logError("Song chart answer is no JSON; nothing stored");
+        // Garbage, or a document without notes, must not become the chart that the chart
+        // reader prefers to the built-in one.
+        if (LevelChart::parse(answer, fileName).segments.empty()) {
+          WarnUnreadableAnswer("get_song_data", answer, status, "no chart with notes");
           callback(false);
           return;
         }
@@ -92,17 +102,20 @@ void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
   const std::string sent = compact(body);
   client->GetRequest(
       sent,
-      [sent, callback](const std::string& answer) {
+      [sent, callback](const std::string& answer, long status) {
         engine::logInfo("ALL SONG DATA DOWNLOAD parrams : {}", sent);
-        engine::logInfo("ALL SONG DATA DOWNLOAD respons : {}", answer);
+        engine::logInfo("ALL SONG DATA DOWNLOAD respons : {} bytes", answer.size());
         if (answer.empty() || IsNoFunctionAnswer(answer)) {
           callback(false);
           return;
         }
-        // Ordered, so each song's info keeps the members in the order served.
-        const auto json = nlohmann::ordered_json::parse(answer, nullptr, false);
-        if (!json.is_object()) {
-          engine::logError("ALL SONG DATA DOWNLOAD: the answer is no JSON object; nothing stored");
+        // Ordered, so each song's info keeps the members in the order served. Bounded, as each
+        // song is printed back to text below, one call deeper per level.
+        nlohmann::ordered_json json;
+        std::string error;
+        if (!engine::parseJson(answer, json, error, kCatalogueLimits) || !json.is_object()) {
+          WarnUnreadableAnswer("get_all_song_data", answer, status,
+                               error.empty() ? "not a JSON object" : error);
           callback(false);
           return;
         }

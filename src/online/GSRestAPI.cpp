@@ -74,7 +74,7 @@ void PostRequestCor(const BackendSettings& settings, bool useBackupServer, const
           [success = std::move(success), fail = std::move(fail)](const engine::WebResponse& r) {
             // An error page is no answer: only a 2xx body reaches the success path.
             if (r.ok()) {
-              if (success) success(r.body);
+              if (success) success(r.body, r.status);
               return;
             }
             if (r.answered())

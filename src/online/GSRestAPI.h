@@ -9,7 +9,8 @@
 
 namespace game {
 
-using BackendSuccess = std::function<void(const std::string& answer)>;
+// The body of a 2xx answer and its status.
+using BackendSuccess = std::function<void(const std::string& answer, long status)>;
 using BackendFail = std::function<void()>;
 
 // The transport to the game backend: posts a compact JSON body to the callback address, or

@@ -75,14 +75,14 @@ TEST(CommandLine, UnknownOptionsAndBadValuesPrintWhyAndExitTwo) {
   }
 }
 
-TEST(CommandLine, ASongWhoseChartHasNoNotesIsRefusedAndExitsTwo) {
+// A chart in the data folder comes before the built-in one; a blank one (a torn download) is
+// passed over with one line, and the song plays its built-in chart.
+TEST(CommandLine, ASongWhoseDataFolderChartHasNoNotesPlaysItsBuiltInChart) {
   const Outcome r =
       run("--headless --frames 1 --mode free --song pho-dem", "SDL_VIDEODRIVER=dummy",
           [](const std::filesystem::path& data) { std::ofstream(data / "pho-dem.json") << "{}"; });
-  EXPECT_EQ(r.exitCode, 2) << r.err;
-  EXPECT_NE(r.err.find("'pho-dem' cannot be played here: its chart has no notes"),
-            std::string::npos)
-      << r.err;
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("cannot be played here"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, AScreenshotThatCannotBeWrittenFails) {

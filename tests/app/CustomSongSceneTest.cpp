@@ -14,10 +14,13 @@
 #include "engine/platform/ads/ScriptedAdNetwork.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
+#include "src/data/GameStatic.h"
 #include "src/data/LevelController.h"
 #include "src/data/PrefsSystem.h"
+#include "src/foundation/StringUtils.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/menus/custom/AudioFileDrop.h"
 #include "src/menus/custom/RhythmDataConverter.h"
@@ -197,6 +200,44 @@ TEST_P(CustomSongScene, WithoutARewardedAdThePlayerStaysOnThePanel) {
 
 // The custom-song screen exists only for the dropped file; the song list's panel leads back.
 class PanelWithWayBack : public CustomSongScene {};
+
+// A clip of the player's own is played on a catalogue song's stage: its score is shown on the
+// result screen, and stored as no song's high score and unlocks nothing.
+TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
+  drop(song(120, 8, "mine.wav"));
+  ASSERT_TRUE(until([&] { return panelShown(); }));
+  frames(60);
+  tap(panel("/Play"));
+  ASSERT_TRUE(ads->finishShow());
+  ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() == "Game"; }, 600));
+  game::LevelController* run = game::LevelController::ins.get();
+  const std::string stageSong = run->GetCurrentSong()->id;
+  std::vector<std::string> unlocked;
+  for (const auto& entry : run->listSong)
+    if (game::GameStatic::isSongUnlock(entry->id)) unlocked.push_back(entry->id);
+  const int storedBefore = game::GameStatic::getHighScore(stageSong);
+
+  auto* session = world().findObjectOfType<game::GameController>();
+  ASSERT_NE(session, nullptr);
+  engine::GameObject* result = object("HUD/GameResult");
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(until([&] { return result->activeInHierarchy(); }, 2400)) << "played to its end";
+  frames(10);
+  ASSERT_GT(session->score, 0);
+  const auto* text = object("HUD/GameResult/Box/Result")->getComponent<engine::Text>();
+  EXPECT_NE(text->text.find("High score: " + game::StringUtils::getNumberDot(session->score)),
+            std::string::npos)
+      << text->text;
+  tap("HUD/GameResult/Box/ContinueButton");
+  ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() != "Game"; }, 600));
+  EXPECT_EQ(game::GameStatic::getHighScore(stageSong), storedBefore);
+  EXPECT_EQ(game::GameStatic::getHighScore("mode-story"), 0);
+  EXPECT_EQ(run->currentScore, 0);
+  std::vector<std::string> after;
+  for (const auto& entry : run->listSong)
+    if (game::GameStatic::isSongUnlock(entry->id)) after.push_back(entry->id);
+  EXPECT_EQ(after, unlocked) << "nothing was unlocked";
+}
 
 TEST_P(PanelWithWayBack, BackFromThePanelForgetsTheClip) {
   drop(song(100, 8, "unwanted.wav"));

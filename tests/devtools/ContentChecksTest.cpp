@@ -86,6 +86,7 @@ TEST_F(ContentChecks, BrokenFilesAreReportedEachWithItsFile) {
   EXPECT_TRUE(has("resources/Level/empty-song.json", "no notes"));
   EXPECT_TRUE(has("resources/events/Broken.json", "Thieu map trong build no-such-event-song"));
   EXPECT_TRUE(has("resources/events/Broken.json", "Thieu level trong build no-such-event-song"));
+  EXPECT_TRUE(has("resources/events/Broken.json", "names the icon icons/no-such-icon"));
   for (const auto& p : problems) EXPECT_NE(p.file.find(".json"), std::string::npos) << p.message;
 }
 

@@ -196,11 +196,14 @@ TEST_F(MenuWalk, FreePlayPlaysARowsSongAndComesBackToTheList) {
   EXPECT_TRUE(overlayGone());
 }
 
-// A week whose song has a chart without notes ("{}", kept in the data folder, which comes
+// A week whose song has a chart without notes ("{}", in a mounted folder, which is searched
 // before the built-in charts) is refused where it starts, with the reason, not played silently.
 TEST_F(MenuWalk, AWeekStartedOnASongWithoutNotesSaysSoAndGoesBackHome) {
+  const auto blank = engine.services().files.dataFolder() / "blank";
+  std::filesystem::create_directories(blank / "Level");
   for (const char* chart : {"tutorial", "tutorial-easy", "tutorial-hard"})
-    std::ofstream(engine.services().files.dataFolder() / (std::string(chart) + ".json")) << "{}";
+    std::ofstream(blank / "Level" / (std::string(chart) + ".json")) << "{}";
+  ASSERT_TRUE(engine.services().resources->mountFolder("blank", blank));
   toModeSelect();
   tap("UI/SafeArea/Story");
   tap("UI/SafeArea/WeekPicker/Box/Start");

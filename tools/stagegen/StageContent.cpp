@@ -56,7 +56,7 @@ Json cardClip(const char* name, double length, const std::string& sprite) {
   return c;
 }
 
-// The intro slides a "READY?" card in, punches "GO!" and slides it out, counting in.
+// The intro slides a "ready?" card in, punches "go!" and slides it out, counting in.
 Json introController() {
   Json c = cardClip("intro", 1.8, "card-ready");
   c["sprites"].push_back({1.0, res(kArt + "/card-go")});
@@ -111,23 +111,45 @@ Json speakerController() {
   return doc;
 }
 
+const char* propName(BeatProp prop) {
+  switch (prop) {
+    case BeatProp::Drum:
+      return "drum";
+    case BeatProp::Buoy:
+      return "buoy";
+    case BeatProp::StoneLantern:
+      return "stone-lantern";
+    case BeatProp::Speaker:
+      break;
+  }
+  return "speaker";
+}
+
 void writeArt(ContentWriter& out) {
-  SheetPacker background(kBackgroundWidth);
-  background.add("background", drawBackground(), 0.5, 0.5, kBackgroundPixelsPerUnit);
-  out.sheet(kArt, "background-sheet", background);
+  for (const StageLook& look : stageLooks()) {
+    const std::string folder = "maps/" + look.art;
+    SheetPacker background(kBackgroundWidth);
+    background.add("background", drawBackground(look), 0.5, 0.5, kBackgroundPixelsPerUnit);
+    out.sheet(folder, "background-sheet", background);
+    if (folder == kArt) continue;  // the city's prop is in the shared sheet below
+    SheetPacker prop(64);
+    prop.add(propName(look.prop), drawBeatProp(look.prop), 0.5, 0.0, 30);
+    out.sheet(folder, "props", prop);
+  }
 
   SheetPacker props(512);
-  props.add("speaker", drawSpeaker(), 0.5, 0.0, 30);
-  props.add("card-ready", drawCard("READY?", Rgba{76, 132, 232, 255}), 0.5, 0.5,
+  props.add("speaker", drawBeatProp(BeatProp::Speaker), 0.5, 0.0, 30);
+  props.add("card-ready", drawCard("SẴN SÀNG?", Rgba{76, 132, 232, 255}), 0.5, 0.5,
             kCardPixelsPerUnit);
-  props.add("card-go", drawCard("GO!", Rgba{232, 96, 120, 255}), 0.5, 0.5, kCardPixelsPerUnit);
-  props.add("card-clear", drawCard("CLEAR!", Rgba{240, 180, 40, 255}), 0.5, 0.5,
+  props.add("card-go", drawCard("NÀO!", Rgba{232, 96, 120, 255}), 0.5, 0.5, kCardPixelsPerUnit);
+  props.add("card-clear", drawCard("QUA MÀN!", Rgba{240, 180, 40, 255}), 0.5, 0.5,
             kCardPixelsPerUnit);
-  props.add("card-lose", drawCard("OH NO!", Rgba{120, 90, 160, 255}), 0.5, 0.5, kCardPixelsPerUnit);
-  props.add("word-perfect", drawWord("PERFECT!", Rgba{255, 214, 64, 255}), 0.5, 0.5, 100);
-  props.add("word-good", drawWord("GOOD", Rgba{120, 224, 96, 255}), 0.5, 0.5, 100);
-  props.add("word-cool", drawWord("COOL", Rgba{96, 190, 255, 255}), 0.5, 0.5, 100);
-  props.add("word-bad", drawWord("BAD", Rgba{170, 160, 180, 255}), 0.5, 0.5, 100);
+  props.add("card-lose", drawCard("ÔI KHÔNG!", Rgba{120, 90, 160, 255}), 0.5, 0.5,
+            kCardPixelsPerUnit);
+  props.add("word-perfect", drawWord("TUYỆT!", Rgba{255, 214, 64, 255}), 0.5, 0.5, 100);
+  props.add("word-good", drawWord("TỐT", Rgba{120, 224, 96, 255}), 0.5, 0.5, 100);
+  props.add("word-cool", drawWord("KHÁ", Rgba{96, 190, 255, 255}), 0.5, 0.5, 100);
+  props.add("word-bad", drawWord("TỆ", Rgba{170, 160, 180, 255}), 0.5, 0.5, 100);
   out.sheet(kArt, "props", props);
 
   out.json(kArt + "/intro", introController());
@@ -154,7 +176,7 @@ Json animationObject(const std::string& name, const std::string& sprite,
   return node;
 }
 
-Json speaker(const std::string& name, double x) {
+Json speaker(const std::string& name, double x, const StageLook& look) {
   Json animator;
   animator["type"] = "Animator";
   animator["controller"] = res(kArt + "/speaker");
@@ -162,8 +184,9 @@ Json speaker(const std::string& name, double x) {
   tick["type"] = "AnimationTick";
   tick["animators"] = Json::array({"@" + at(name) + "#Animator"});
   tick["triggerName"] = "Beat";
-  return placed(objectNode(name, Json::array({spriteRenderer(kArt + "/speaker", -40),
-                                              std::move(animator), std::move(tick)})),
+  const std::string sprite = "maps/" + look.art + "/" + propName(look.prop);
+  return placed(objectNode(name, Json::array({spriteRenderer(sprite, -40), std::move(animator),
+                                              std::move(tick)})),
                 x, kFloorY);
 }
 
@@ -173,10 +196,10 @@ Json judgementCanvas() {
     const char* sprite;
     const char* text;
   };
-  const Word words[] = {{"Perfect", "word-perfect", "PERFECT!"},
-                        {"Good", "word-good", "GOOD"},
-                        {"Cool", "word-cool", "COOL"},
-                        {"Bad", "word-bad", "BAD"}};
+  const Word words[] = {{"Perfect", "word-perfect", "TUYỆT!"},
+                        {"Good", "word-good", "TỐT"},
+                        {"Cool", "word-cool", "KHÁ"},
+                        {"Bad", "word-bad", "TỆ"}};
   Json children = Json::array();
   for (const Word& w : words) {
     Json image;
@@ -224,12 +247,12 @@ Json judgementCanvas() {
 
 Json stageDocument(const StageCast& cast, const StageFile& file) {
   const Rgba tint = file.tint;
-  Json background = spriteRenderer(kArt + "/background", -100);
+  Json background = spriteRenderer("maps/" + file.look->art + "/background", -100);
   background["color"] = {tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 1.0};
   Json children = Json::array();
   children.push_back(objectNode("Background", Json::array({std::move(background)})));
-  children.push_back(speaker("SpeakerLeft", -kSpeakerX));
-  children.push_back(speaker("SpeakerRight", kSpeakerX));
+  children.push_back(speaker("SpeakerLeft", -kSpeakerX, *file.look));
+  children.push_back(speaker("SpeakerRight", kSpeakerX, *file.look));
   children.push_back(
       placed(characterNode(cast.girlfriend, false, "Girlfriend", at("Girlfriend"), 5), 0,
              kFloorY + 0.35, 0.85));

@@ -1,5 +1,7 @@
 #include "engine/platform/ads/DelayedWorker.h"
 
+#include <algorithm>
+
 namespace engine {
 
 DelayedWorker::DelayedWorker() : thread_([this](std::stop_token stop) { run(stop); }) {}
@@ -10,8 +12,10 @@ DelayedWorker::~DelayedWorker() {
 }
 
 void DelayedWorker::after(double seconds, std::function<void()> job) {
+  // Clamped first: a delay past the clock's range (or NaN) would be an undefined conversion.
+  const double delay = seconds > 0 ? std::min(seconds, kMaxDelaySeconds) : 0.0;
   const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(seconds < 0 ? 0 : seconds));
+                                      std::chrono::duration<double>(delay));
   {
     std::lock_guard lock(mutex_);
     jobs_.emplace(due, std::move(job));

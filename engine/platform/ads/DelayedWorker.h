@@ -18,6 +18,8 @@ class DelayedWorker {
   DelayedWorker(const DelayedWorker&) = delete;
   DelayedWorker& operator=(const DelayedWorker&) = delete;
 
+  // A job waits at most a day; a negative or NaN delay runs it as soon as possible.
+  static constexpr double kMaxDelaySeconds = 24 * 3600;
   void after(double seconds, std::function<void()> job);
   // Jobs queued and not yet started.
   size_t pending() const;

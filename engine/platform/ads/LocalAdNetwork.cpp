@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/Files.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,16 +14,29 @@ namespace {
 constexpr std::array<const char*, 4> kSlotKeys{"banner", "interstitial", "rewarded",
                                                "rewardedInterstitial"};
 
+// The file holds a few small sections; anything deeper is no config of ours.
+constexpr JsonLimits kConfigLimits{.maxDepth = 8, .maxValues = 10'000};
+
 double seconds(const nlohmann::json& doc, const char* key, double fallback) {
   auto it = doc.find(key);
-  if (it == doc.end() || !it->is_number() || it->get<double>() < 0) return fallback;
-  return it->get<double>();
+  if (it == doc.end() || !it->is_number()) return fallback;
+  const double value = it->get<double>();
+  if (!(value >= 0 && value <= LocalAdConfig::kMaxSeconds)) {
+    logWarning("Ad network config: \"{}\" of {} s is outside 0..{} s; using {} s", key, value,
+               LocalAdConfig::kMaxSeconds, fallback);
+    return fallback;
+  }
+  return value;
 }
 
+// Banner sizes are screen pixels: anything past a large screen is a mistake.
 int pixels(const nlohmann::json& slot, const char* key, int fallback) {
+  constexpr std::int64_t kMaxPixels = 8192;
   auto it = slot.find(key);
-  if (it == slot.end() || !it->is_number_integer() || it->get<int>() < 0) return fallback;
-  return it->get<int>();
+  if (it == slot.end() || !it->is_number_integer()) return fallback;
+  const auto value = it->get<std::int64_t>();
+  if (value < 0 || value > kMaxPixels) return fallback;
+  return static_cast<int>(value);
 }
 
 AdOutcome outcomeOf(const nlohmann::json& slot, const char* format) {
@@ -54,20 +68,24 @@ LocalAdConfig LocalAdConfig::load(const std::filesystem::path& file, std::string
     return config;
   }
   const auto text = Files::readText(file);
-  auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  if (!doc.is_object()) {
-    logError("Ad network: config {} is not a JSON object; no ads will fill", file.string());
+  nlohmann::json root;
+  std::string error = "it cannot be read";
+  if (!text || !parseJson(*text, root, error, kConfigLimits) || !root.is_object()) {
+    logError("Ad network: config {} is not a JSON object ({}); no ads will fill", file.string(),
+             error.empty() ? "another kind of JSON value" : error);
     return config;
   }
+  const nlohmann::json* chosen = &root;
   if (!section.empty()) {
-    auto part = doc.find(std::string(section));
-    if (part == doc.end() || !part->is_object()) {
+    auto part = root.find(std::string(section));
+    if (part == root.end() || !part->is_object()) {
       logInfo("Ad network: config {} has no \"{}\"; that network fills nothing", file.string(),
               section);
       return config;
     }
-    doc = *part;
+    chosen = &*part;
   }
+  const nlohmann::json& doc = *chosen;
   config.initSeconds = seconds(doc, "initSeconds", config.initSeconds);
   config.loadSeconds = seconds(doc, "loadSeconds", config.loadSeconds);
   config.showSeconds = seconds(doc, "showSeconds", config.showSeconds);

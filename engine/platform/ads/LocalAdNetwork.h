@@ -26,6 +26,8 @@ namespace engine {
 // "fill": true is "fillRate": 1. Without the file nothing fills, so the game never waits on an ad.
 struct LocalAdConfig {
   static constexpr const char* kVideoNetworkSection = "videoNetwork";
+  // The longest delay the file may set; a longer one (or a negative one) keeps the default.
+  static constexpr double kMaxSeconds = 300;
 
   struct Slot {
     double fillRate = 0;  // chance that a load fills, 0 to 1

@@ -22,8 +22,9 @@ void HttpRemoteValues::start() {
       return;
     }
     Values values;
-    if (!MemoryRemoteValues::parseDocument(answer.body, values)) {
-      logError("Analytics: the fetched remote values are not a JSON object; ignored");
+    std::string why;
+    if (!MemoryRemoteValues::parseDocument(answer.body, values, &why)) {
+      logError("Analytics: the fetched remote values are not a JSON object ({}); ignored", why);
       return;
     }
     logInfo("Analytics: {} remote values fetched", values.size());

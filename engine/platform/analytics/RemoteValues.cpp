@@ -3,9 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Files.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// A flat object of short keys. Deeper documents are refused whole: the parse itself is
+// iterative, but anything that later copies or prints such a tree recurses once per level.
+constexpr JsonLimits kDocumentLimits{.maxDepth = 16, .maxValues = 100'000};
+
+}  // namespace
 
 std::optional<std::string> MemoryRemoteValues::value(std::string_view key) const {
   if (!ready()) return std::nullopt;
@@ -23,16 +32,24 @@ void MemoryRemoteValues::set(Values values) {
   ready_.store(true, std::memory_order_release);
 }
 
-bool MemoryRemoteValues::parseDocument(std::string_view text, Values& out) {
-  auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) return false;
+bool MemoryRemoteValues::parseDocument(std::string_view text, Values& out, std::string* why) {
+  nlohmann::json doc;
+  std::string error;
+  // The document is a flat object; a deeper one is refused before anything walks it.
+  if (!parseJson(text, doc, error, kDocumentLimits) || !doc.is_object()) {
+    if (why != nullptr) *why = error.empty() ? "another kind of JSON value" : error;
+    return false;
+  }
   Values values;
   for (const auto& [key, item] : doc.items()) {
     if (item.is_null()) continue;
+    if (item.is_structured()) {
+      logWarning("Analytics: remote value \"{}\" is an {}, not text; left out", key.substr(0, 40),
+                 item.type_name());
+      continue;
+    }
     // The service serves strings; numbers and flags in a hand-written document read as text.
-    values.emplace(key, item.is_string()
-                            ? item.get<std::string>()
-                            : item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    values.emplace(key, item.is_string() ? item.get<std::string>() : item.dump());
   }
   out = std::move(values);
   return true;
@@ -44,8 +61,10 @@ void FileRemoteValues::start() {
     return;
   }
   Values values;
-  if (!parseDocument(Files::readText(file_).value_or(""), values)) {
-    logError("Analytics: remote values file {} is not a JSON object; ignored", file_.string());
+  std::string why;
+  if (!parseDocument(Files::readText(file_).value_or(""), values, &why)) {
+    logError("Analytics: remote values file {} is not a JSON object ({}); ignored", file_.string(),
+             why);
     return;
   }
   logInfo("Analytics: {} remote values from {}", values.size(), file_.string());

@@ -38,8 +38,10 @@ class MemoryRemoteValues : public RemoteValues {
   void set(Values values);
 
   // A JSON object of values: strings as they are, numbers and flags as their JSON text, nulls
-  // left out. False (and `out` untouched) when the text is not a JSON object.
-  static bool parseDocument(std::string_view text, Values& out);
+  // left out, objects and lists left out with a log line naming their type. False (and `out`
+  // untouched) when the text is not a JSON object or nests deeper than a flat document may;
+  // `why`, when given, then gets the reason.
+  static bool parseDocument(std::string_view text, Values& out, std::string* why = nullptr);
 
  private:
   mutable std::mutex mutex_;

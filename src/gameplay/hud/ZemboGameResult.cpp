@@ -60,7 +60,9 @@ void ZemboGameResult::UpdateInfo() {
     return;
   }
   const int score = controller->score;
-  const int high = std::max(GameStatic::getHighScore(song->id), score);
+  // A custom song keeps no high score: its own score is the highest it has.
+  const int high =
+      run->customSongData ? score : std::max(GameStatic::getHighScore(song->id), score);
   const float accuracy = controller->GetAccuracy();
   const float perfect = controller->GetPerfectPercent();
   std::string text = song->singer;

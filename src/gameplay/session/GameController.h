@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,8 @@ class GameController : public engine::Component {
   // scene; the flow section below keeps the guard.
   void EndSong();
   void ShowResult();
+  // The finished song's stars, stored when they beat the best so far.
+  void SaveResultStars();
   void PreGameOver();
   void ShowReplayScreen();
   void Revival();
@@ -268,6 +271,12 @@ class GameController : public engine::Component {
   void AddScoreToRun();
   // False when an exit has already started.
   bool BeginExit();
+  // Every end of a hold that is not the finger's release (pause, song end, death, exit, the
+  // scene going) ends the held long notes, so no lane loop or vibration outlives its hold.
+  // With `scoreHolds` the held part counts as a release would; without, nothing is scored.
+  void EndHolds(bool scoreHolds);
+  // Puts the won song's points into the run and the store, once, as the result screen opens.
+  void StoreWonScore();
   // The characters stage loading made idle on the song's beat; the beat handlers hold only an
   // index here, so raising a beat allocates nothing.
   std::vector<engine::Ref<Character>> beatCharacters;
@@ -311,6 +320,8 @@ class GameController : public engine::Component {
   // the music runs, the frame clock before.
   void AdvanceBoardClock(float deltaTime);
   void HandleDeveloperKeys();
+  // A start or resume countdown is under way (before its state change to PLAYING).
+  bool isCountingDown() const;
 
   const std::vector<BoxBase*>& getBoxTouched(float x, bool longOnly, bool holding);
   bool IsBoxInTapArea(float x, float y, const BoxBase& box, bool isLong, bool holding) const;
@@ -326,6 +337,9 @@ class GameController : public engine::Component {
 
   engine::RoutineHandle startRoutine_;
   engine::RoutineHandle countdownRoutine_;
+  bool wonScoreStored_ = false;
+  // The stage animation sequence under way, so a skip knows which screen it leads to.
+  std::optional<StageSequence> runningSequence_;
   bool musicStarted_ = false;
   float noteDelaySetting_ = 0;
   bool displayOpNote_ = true;

@@ -138,8 +138,8 @@ bool createStage(GameController& c, const Song& song, StageChoice& choice,
   }
   // A test scene's stage wins over both; the song's own stage then only lends its music.
   const DataHooks* hooks = DataHooks::get();
-  if (auto testStage = hooks && hooks->testStage ? hooks->testStage() : nullptr)
-    stageTemplate = testStage;
+  const auto testStage = hooks && hooks->testStage ? hooks->testStage() : nullptr;
+  if (testStage) stageTemplate = testStage;
   const bool lendMusic = stageTemplate != nullptr;
   const StageSource source = songStageSource(world, song, !lendMusic);
   if (source.missingPack) {
@@ -164,6 +164,11 @@ bool createStage(GameController& c, const Song& song, StageChoice& choice,
   if (c.mapData && songMap) {
     c.mapData->musicInst = songMap->musicInst;
     c.mapData->musicVoice = songMap->musicVoice;
+  }
+  // The developer's test stage plays with its own characters: the song lends its music only.
+  if (testStage && songMap) {
+    world.destroy(&songMap->gameObject());
+    songMap = nullptr;
   }
   return true;
 }

@@ -28,9 +28,15 @@ struct ChartSources {
 // `songFileName` is the song's file id, or its id when the file id is empty.
 std::string chartFileName(std::string_view songFileName, int difficulty);
 
-// The chart text from the first source that applies: the stage's chart at the difficulty
-// index, then the data folder's "/" + fileName + ".json", then "Level/" + fileName.
-// Nothing (logged as an error) when the source that applies has no text.
+// Offers the chart text of each source that applies to `take`, in order of preference, until
+// it takes one (returns true): the stage's chart at the difficulty index alone when the stage
+// has charts (none, logged, when it has none for that difficulty); otherwise the data folder's
+// "/" + fileName + ".json" when it exists, then "Level/" + fileName (a missing resource is
+// logged). `source` names the place for log lines. True once a text was taken.
+bool offerChartTexts(std::string_view fileName, int difficulty, const ChartSources& sources,
+                     const std::function<bool(std::string text, const char* source)>& take);
+
+// The first text offered; nothing when there is none.
 std::optional<std::string> loadChartText(std::string_view fileName, int difficulty,
                                          const ChartSources& sources);
 

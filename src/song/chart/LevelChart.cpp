@@ -174,34 +174,25 @@ std::int32_t starThreshold(const Members& root, std::string_view key, std::int32
   return value.is_null() ? fallback : chartInt(value);
 }
 
-}  // namespace
-
-LevelChart::LevelChart(std::string_view songId, std::string_view fileName,
-                       const ChartSources& sources, int difficulty,
-                       const ChartReadSettings& settings) {
-  engine::logInfo("Load file name {}", fileName);
-  std::optional<std::string> text = loadChartText(fileName, difficulty, sources);
-  if (!text) return;
-  *this = parse(*text, songId, settings);
-}
-
-LevelChart LevelChart::parse(std::string_view text, std::string_view songId,
-                             const ChartReadSettings& settings) {
+// Reads a chart document; what went wrong (beyond skipped rows, which are logged here) goes to
+// `problem` for the caller to log, empty when nothing did or the chart just has no notes.
+LevelChart readChart(std::string_view text, std::string_view songId,
+                     const ChartReadSettings& settings, std::string& problem) {
   LevelChart chart;
   if (text.size() > settings.maxTextBytes) {
-    engine::logError("Chart {}: {} bytes is more than the limit of {}", songId, text.size(),
-                     settings.maxTextBytes);
+    problem = std::to_string(text.size()) + " bytes is more than the limit of " +
+              std::to_string(settings.maxTextBytes);
     return chart;
   }
 
   Json root;
   std::string error;
   if (!parseChartJson(text, settings.maxDepth, settings.maxValues, root, error)) {
-    engine::logError("Chart {}: not a readable document: {}", songId, error);
+    problem = "not a readable document: " + error;
     return chart;
   }
   if (!root.is_object()) {
-    engine::logError("Chart {}: the document is not a JSON object", songId);
+    problem = "the document is not a JSON object";
     return chart;
   }
 
@@ -220,15 +211,60 @@ LevelChart LevelChart::parse(std::string_view text, std::string_view songId,
 
   ChartTreeReader reader(error);
   if (!reader.readSegments(top["track_1"], chart.segments)) {
-    engine::logError("Chart {}: reading stopped after {} segments: {}", songId,
-                     chart.segments.size(), error);
+    problem =
+        "reading stopped after " + std::to_string(chart.segments.size()) + " segments: " + error;
   }
   if (reader.skippedRows() > 0 || reader.skippedSegments() > 0) {
     engine::logWarning("Chart {}: skipped {} rows without a first note and {} empty segments",
                        songId, reader.skippedRows(), reader.skippedSegments());
   }
+  return chart;
+}
+
+void logProblem(std::string_view songId, const LevelChart& chart, const std::string& problem) {
+  if (!problem.empty()) engine::logError("Chart {}: {}", songId, problem);
   if (chart.segments.empty())
     engine::logWarning("Chart {}: the chart has no notes; the song plays without any", songId);
+}
+
+}  // namespace
+
+LevelChart::LevelChart(std::string_view songId, std::string_view fileName,
+                       const ChartSources& sources, int difficulty,
+                       const ChartReadSettings& settings) {
+  engine::logInfo("Load file name {}", fileName);
+  // A broken or empty chart (a torn download, a full disk) must not shadow a sound one further
+  // down; when none has notes, the most preferred one stays. A text passed over is logged once
+  // the next is offered, so the line can name both.
+  std::string passedOver;
+  std::string lastProblem;
+  const char* passedSource = nullptr;
+  const bool taken =
+      offerChartTexts(fileName, difficulty, sources, [&](std::string text, const char* source) {
+        if (passedSource != nullptr)
+          engine::logWarning("Chart {}: passed over the {} chart ({}); the {} one is tried",
+                             fileName, passedSource, passedOver, source);
+        std::string problem;
+        LevelChart chart = readChart(text, songId, settings, problem);
+        const bool playable = !chart.segments.empty();
+        if (playable || passedSource == nullptr) *this = std::move(chart);
+        if (playable) {
+          logProblem(songId, *this, problem);
+          return true;
+        }
+        passedOver = problem.empty() ? "it has no notes" : problem;
+        passedSource = source;
+        lastProblem = std::move(problem);
+        return false;
+      });
+  if (!taken && passedSource != nullptr) logProblem(songId, *this, lastProblem);
+}
+
+LevelChart LevelChart::parse(std::string_view text, std::string_view songId,
+                             const ChartReadSettings& settings) {
+  std::string problem;
+  LevelChart chart = readChart(text, songId, settings, problem);
+  logProblem(songId, chart, problem);
   return chart;
 }
 

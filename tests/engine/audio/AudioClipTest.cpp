@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
@@ -157,6 +158,33 @@ TEST(AudioClipLoadTest, DecodesOnAWorkerAndReportsFailures) {
   EXPECT_EQ(broken.clip(), nullptr);
   EXPECT_EQ(broken.progress(), 1.0f);
   EXPECT_TRUE(log.contains("broken.mp3"));
+}
+
+// A FLAC header names its length; a file that claims 2^32 frames must not have 34 GB reserved
+// for it (an uncaught allocation failure on the worker ended the program).
+TEST(AudioClipLoadTest, AHeaderThatClaimsFarMoreFramesThanTheFileHoldsDecodesWhatIsThere) {
+  const auto dir = scratchDir("claims");
+  const auto path = dir / "claims.flac";
+  ASSERT_TRUE(writeSound(path.string(), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2,
+                         sine(0.1, 44100, 2, 440.0, 0.3f)));
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(bytes.substr(0, 4), "fLaC");
+  // STREAMINFO's 36-bit total sample count ends at byte 25: make it 2^32 - 1.
+  bytes[21] = static_cast<char>(bytes[21] & 0xF0);
+  for (int i = 22; i < 26; ++i) bytes[static_cast<size_t>(i)] = '\xff';
+  writeBytes(path, bytes);
+
+  AudioClipLoad load(path.string());
+  ASSERT_TRUE(waitDone(load));
+  if (load.clip()) {
+    EXPECT_NEAR(load.clip()->length(), 0.1, 0.02) << "the frames the file really holds";
+  } else {
+    EXPECT_NE(load.error().find("claims.flac"), std::string::npos) << load.error();
+  }
 }
 
 TEST(AudioClipLoadTest, DestroyingAnUnfinishedLoadIsSafe) {

@@ -105,5 +105,33 @@ TEST_F(AnalyticsTest, MissingOrBadRemoteFileLeavesValuesNotReady) {
   EXPECT_FALSE(none.remoteValuesReady());
 }
 
+// The file stays in the data folder, so a document that crashed the reader would crash every
+// start. A deep one is refused whole; a value that is a container is named by its type only.
+TEST_F(AnalyticsTest, HostileRemoteFileIsRefusedOrTrimmedWithoutCrashing) {
+  std::filesystem::create_directories(folder_);
+  const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+  std::ofstream(folder_ / "deep.json") << R"({"DBSPEED": "8", "X": )" << deep << "}";
+  std::ofstream(folder_ / "mixed.json")
+      << R"({"DBSPEED": "8", "LIST": [1, [2]], "OBJ": {"secret": "dump me"}, "FLAG": true})";
+  {
+    LogCapture log;
+    LocalAnalytics analytics(folder_ / "analytics.jsonl", folder_ / "deep.json");
+    analytics.initialize();
+    EXPECT_FALSE(analytics.remoteValuesReady());
+    EXPECT_TRUE(log.contains("nests deeper than")) << "the reason is logged";
+  }
+  LogCapture log;
+  LocalAnalytics analytics(folder_ / "analytics.jsonl", folder_ / "mixed.json");
+  analytics.initialize();
+  ASSERT_TRUE(analytics.remoteValuesReady());
+  EXPECT_EQ(analytics.remoteValue("DBSPEED", ""), "8");
+  EXPECT_EQ(analytics.remoteValue("FLAG", ""), "true");
+  EXPECT_EQ(analytics.remoteValue("LIST", "none"), "none");
+  EXPECT_EQ(analytics.remoteValue("OBJ", "none"), "none");
+  EXPECT_TRUE(log.contains("remote value \"OBJ\" is an object, not text"));
+  EXPECT_TRUE(log.contains("remote value \"LIST\" is an array, not text"));
+  EXPECT_FALSE(log.contains("dump me")) << "a container is never printed";
+}
+
 }  // namespace
 }  // namespace engine

@@ -126,8 +126,12 @@ TEST(RunOptions, RefuseARunThatCannotBePlayedHere) {
                 "'pho-dem' cannot be played here: its chart has no notes"},
        }) {
     FlowWorld flow;
-    // A chart in the data folder comes before the built-in one; only pho-dem's is blank.
-    std::ofstream(engine::Services::of(flow.world()).files.dataFolder() / "pho-dem.json") << "{}";
+    // A mounted folder is searched before the built-in resources; only pho-dem's chart is blank.
+    engine::Services& services = engine::Services::of(flow.world());
+    const auto blank = services.files.dataFolder() / "blank";
+    std::filesystem::create_directories(blank / "Level");
+    std::ofstream(blank / "Level" / "pho-dem.json") << "{}";
+    ASSERT_TRUE(services.resources->mountFolder("blank", blank));
     app::Options options;
     std::string error;
     ASSERT_TRUE(app::parseOptions(c.args, options, error)) << error;

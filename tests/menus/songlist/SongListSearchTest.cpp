@@ -3,6 +3,7 @@
 
 #include "engine/assets/Preferences.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "src/data/GameStatic.h"
 #include "src/data/Song.h"
 #include "tests/menus/songlist/SongListWorld.h"
@@ -51,6 +52,33 @@ TEST_F(SongListScene, SearchTable) {
   }
   list->onToggleSearchBySongName();
   EXPECT_TRUE(list->lastSearchKeyword.empty()) << "a toggle starts the next search afresh";
+}
+
+// The two search-mode switches beside the field: a press flips the switch and starts the next
+// search from the whole catalogue; names and singers are matched whatever their state.
+TEST_F(SongListScene, TheSearchModeSwitchesStartTheNextSearchAfresh) {
+  openScreen();
+  for (const char* path : {"SafeArea/Search/BySongName", "SafeArea/Search/BySinger"}) {
+    SCOPED_TRACE(path);
+    auto* toggle = object(path)->getComponent<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    list->searchInputField->setText("");
+    tap("SafeArea/Search/Field");
+    engine::ScriptedInput::of(world()).text(world().time().frameCount + 1, "mua");
+    frames(3);
+    ASSERT_EQ(list->lastSearchKeyword, "mua");
+    const bool wasOn = toggle->isOn;
+    tap(path);
+    EXPECT_NE(toggle->isOn, wasOn) << "the press flips the switch";
+    EXPECT_EQ(toggle->graphic->enabled(), toggle->isOn) << "its mark shows it";
+    EXPECT_TRUE(list->lastSearchKeyword.empty());
+    tap("SafeArea/Search/SearchButton");
+    EXPECT_EQ(ids(list->listSongs), (std::vector<std::string>{"mua-ngau-hung", "hat-mua-thu"}))
+        << "both names still match";
+    tap(path);
+    EXPECT_EQ(toggle->isOn, wasOn);
+    EXPECT_TRUE(list->lastSearchKeyword.empty());
+  }
 }
 
 TEST_F(SongListScene, ANarrowedSearchWidensAgainWhenTheKeywordShrinks) {

@@ -93,7 +93,9 @@ TEST_F(BackendLoopbackTest, TheBackupServerServesTheListAsAGetWithTheBodyAttache
 }
 
 TEST_F(BackendLoopbackTest, AChartLandsInTheCacheAndIsWhatTheChartReaderReads) {
-  const std::string chart = R"({"bpm":120,"g1":[]} )";  // stored as received, space included
+  // Stored as received, space included.
+  const std::string chart =
+      R"({"bpm":120,"track_1":[{"notes":[[{"notes":[{"start_time":1}]}]]}]} )";
   serve("charts/song-moi.json", chart);
   EXPECT_TRUE(songRequest("song-moi"));
   EXPECT_TRUE(ImageDownloader::isFileExist("/song-moi.json"));
@@ -114,6 +116,10 @@ TEST_F(BackendLoopbackTest, AChartLandsInTheCacheAndIsWhatTheChartReaderReads) {
   server->setFault(backend::Fault::None);
   EXPECT_FALSE(songRequest("unknown")) << "the backend has no such chart: an empty answer";
   EXPECT_FALSE(ImageDownloader::isFileExist("/unknown.json"));
+  // Valid JSON without a note would shadow the built-in chart just the same.
+  serve("charts/other.json", R"({"bpm":120,"track_1":[]})");
+  EXPECT_FALSE(songRequest("other"));
+  EXPECT_FALSE(ImageDownloader::isFileExist("/other.json"));
 }
 
 TEST_F(BackendLoopbackTest, TheCatalogueStoresEachSongAfterAGoodParse) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "src/data/GameStatic.h"
 #include "src/online/BackendSettings.h"
 #include "src/online/GSHelper.h"
 #include "tests/online/backend/BackendTestWorld.h"
@@ -140,4 +141,60 @@ TEST_F(BackendRequestTest, SongIdsThatWouldLeaveTheCacheAreRefusedBeforeSending)
     EXPECT_EQ(ok, std::optional<bool>(false));
   }
   EXPECT_TRUE(web.sent().empty());
+}
+
+// Answers are anything a server sends: a catalogue nested thousands of levels deep (each song
+// is printed back to text), bytes that are not JSON or not UTF-8. Each is dropped with one
+// warning naming the request, its status and size, and the body never reaches the log.
+TEST_F(BackendRequestTest, HostileAnswersAreDroppedWithOneLineAndNeverLogged) {
+  const std::string marker = "MARKER\x01\x1b[31m";
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* request;
+  };
+  const Case cases[] = {
+      {"deep catalogue", R"({"new_version":1,"list_songs":[{"song_id":"s1","x":)" + deep + "}]}",
+       "get_all_song_data"},
+      {"catalogue not JSON", marker + std::string(5000, 'x'), "get_all_song_data"},
+      {"banners not JSON", marker + std::string(5000, 'x'), "get_banner_ads"},
+      {"banners not UTF-8", "{\"list\":[{\"text\":\"" + marker + "\xff\xfe\"}]}", "get_banner_ads"},
+      {"banners deep", R"({"list":)" + deep + "}", "get_banner_ads"},
+      {"chart not JSON", marker + std::string(5000, 'x'), "get_song_data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetRun();
+    GameConfig::isCallApi = 1;
+    writeSettings("LIVE");
+    auto& web = fake();
+    client();
+    web.scriptAnswer("AbCdEf123456", 200, c.body);
+    engine::LogCapture log;
+    std::optional<bool> done;
+    std::optional<BannerDataList> list{BannerDataList{}};
+    GSHelper& helper = *GSHelper::Instance();
+    const std::string request = c.request;
+    if (request == "get_banner_ads") {
+      helper.RQGetAdsData("g", "a", [&](std::optional<BannerDataList> l) {
+        list = std::move(l);
+        done = !list.has_value();
+      });
+    } else if (request == "get_song_data") {
+      helper.RQGetSongData("nang-som", [&](bool ok) { done = !ok; });
+    } else {
+      helper.RQGetAllSongData(1, 2, [&](bool ok) { done = !ok; });
+    }
+    frames(3);
+    EXPECT_EQ(done, std::optional<bool>(true)) << "called back with no data";
+    EXPECT_EQ(log.count("Backend answer to " + request + " dropped: status 200, " +
+                        std::to_string(c.body.size()) + " bytes"),
+              1u);
+    EXPECT_FALSE(GameStatic::getSongInfo("s1"));
+    for (const auto& line : log.lines()) {
+      EXPECT_EQ(line.find("MARKER"), std::string::npos) << line.substr(0, 200);
+      EXPECT_EQ(line.find("xxxxxxxx"), std::string::npos) << line.substr(0, 200);
+    }
+  }
 }

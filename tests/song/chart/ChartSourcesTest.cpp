@@ -11,7 +11,11 @@
 namespace game {
 namespace {
 
-std::string chartWithBpm(int bpm) { return R"({"bpm": )" + std::to_string(bpm) + "}"; }
+// A chart of one note, told apart by its bpm.
+std::string chartWithBpm(int bpm) {
+  return R"({"bpm": )" + std::to_string(bpm) +
+         R"(, "track_1": [{"notes": [[{"notes": [{"start_time": 1}]}]]}]})";
+}
 
 // Stage charts, a data folder and built-in resources held in memory; records what was asked.
 class ChartSourcesTest : public ::testing::Test {
@@ -83,14 +87,38 @@ TEST_F(ChartSourcesTest, MissingResourceAndUnreadableCacheAreLoggedFailures) {
     EXPECT_TRUE(chart.segments.empty());
     EXPECT_TRUE(log.contains("Chart gone: no resource \"Level/gone\""));
   }
-  {
-    dataFolder["/torn.json"] = "";  // what the data folder gives for a file it cannot read
-    resources["Level/torn"] = chartWithBpm(1);
+}
+
+// A chart in the data folder that does not read, or reads with no notes, must not make the
+// built-in song unplayable: the next source is read, and the skip is logged.
+TEST_F(ChartSourcesTest, ABrokenOrEmptyDataFolderChartFallsBackToTheBuiltInOne) {
+  const std::string full = chartWithBpm(1);
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"unreadable file", ""},  // what the data folder gives for a file it cannot read
+      {"truncated download", full.substr(0, full.size() / 2)},
+      {"valid JSON, no notes", R"({"bpm": 7, "track_1": []})"},
+      {"not an object", "[1, 2]"},
+  };
+  resources["Level/song7"] = full;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dataFolder["/song7.json"] = c.text;
     engine::LogCapture log;
-    const LevelChart chart("torn", "torn", sources(), kChartDifficultyNormal);
-    EXPECT_EQ(chart.chartBpm, 0);
-    EXPECT_TRUE(log.contains("Chart torn: not a readable document"));
+    const LevelChart chart("song7", "song7", sources(), kChartDifficultyNormal);
+    EXPECT_EQ(chart.chartBpm, 1);
+    EXPECT_EQ(chart.segments.size(), 1u);
+    EXPECT_TRUE(log.contains("Chart song7: passed over the data folder chart ("));
+    EXPECT_TRUE(log.contains("); the built-in one is tried"));
+    EXPECT_FALSE(log.contains("the song plays without any")) << "it plays its built-in notes";
   }
+
+  // With no sound chart anywhere the preferred one stays, as before.
+  resources["Level/song7"] = R"({"bpm": 3})";
+  dataFolder["/song7.json"] = R"({"bpm": 2})";
+  EXPECT_EQ(LevelChart("song7", "song7", sources(), kChartDifficultyNormal).chartBpm, 2);
 }
 
 TEST_F(ChartSourcesTest, UnwiredSourcesReadAsMissing) {

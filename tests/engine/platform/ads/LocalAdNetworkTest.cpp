@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -109,6 +110,34 @@ TEST_F(LocalAdNetworkTest, ABrokenConfigIsLoggedAndFillsNothing) {
   EXPECT_GE(odd.loadSeconds, 0.0);
   EXPECT_EQ(odd.slot(AdFormat::Banner).fillRate, 1);
   EXPECT_EQ(odd.bannerSize.width, 540);
+}
+
+// The file stays in the data folder, so a document that crashed the reader would crash every
+// start: the deep one is refused whole, out-of-range delays keep their defaults with a warning.
+TEST_F(LocalAdNetworkTest, AHostileConfigIsRefusedOrClampedWithoutCrashing) {
+  const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+  {
+    LogCapture log;
+    const auto config = LocalAdConfig::load(
+        this->config(R"({"interstitial": {"fill": true}, "videoNetwork": {"x": )" + deep + "}}"),
+        LocalAdConfig::kVideoNetworkSection);
+    EXPECT_TRUE(log.contains("nests deeper than"));
+    EXPECT_EQ(config.slot(AdFormat::Interstitial).fillRate, 0);
+  }
+  const LocalAdConfig defaults;
+  for (const char* value : {"1e300", "-1e300", "301", "1.8e19"}) {
+    SCOPED_TRACE(value);
+    LogCapture log;
+    const auto config = LocalAdConfig::load(
+        this->config(std::string(R"({"initSeconds": )") + value + R"(, "loadSeconds": )" + value +
+                     R"(, "showSeconds": )" + value + R"(, "banner": {"width": )" +
+                     (value[0] == '-' ? "-5" : "18446744073709551615") + "}}"));
+    EXPECT_EQ(config.initSeconds, defaults.initSeconds);
+    EXPECT_EQ(config.loadSeconds, defaults.loadSeconds);
+    EXPECT_EQ(config.showSeconds, defaults.showSeconds);
+    EXPECT_EQ(config.bannerSize.width, defaults.bannerSize.width);
+    EXPECT_TRUE(log.contains("\"loadSeconds\" of")) << "the range is named in the log";
+  }
 }
 
 struct ShowCase {
@@ -269,6 +298,16 @@ TEST(DelayedWorkerTest, RunsJobsInDueOrderAndDropsWaitingOnesWhenItGoes) {
   }
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   EXPECT_FALSE(late);
+}
+
+TEST(DelayedWorkerTest, DelaysPastTheClocksRangeWaitAndNaNRunsAtOnce) {
+  std::atomic<int> ran{0};
+  DelayedWorker worker;
+  worker.after(1e300, [&] { ran += 100; });
+  worker.after(std::numeric_limits<double>::infinity(), [&] { ran += 100; });
+  worker.after(std::numeric_limits<double>::quiet_NaN(), [&] { ++ran; });
+  ASSERT_TRUE(eventually([&] { return ran.load() == 1; }));
+  EXPECT_EQ(worker.pending(), 2u) << "the far jobs still wait";
 }
 
 }  // namespace
