@@ -25,6 +25,7 @@
 #include "src/menus/custom/AudioFileDrop.h"
 #include "src/menus/custom/RhythmDataConverter.h"
 #include "src/song/custom/AnalysisData.h"
+#include "src/ui/RatePopup.h"
 #include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/synth/lib/AudioFileWriter.h"
@@ -219,16 +220,21 @@ TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
 
   auto* session = world().findObjectOfType<game::GameController>();
   ASSERT_NE(session, nullptr);
-  engine::GameObject* result = object("HUD/GameResult");
+  engine::GameObject* result = object("HUD/SafeArea/GameResult");
   ASSERT_NE(result, nullptr);
   ASSERT_TRUE(until([&] { return result->activeInHierarchy(); }, 2400)) << "played to its end";
   frames(10);
   ASSERT_GT(session->score, 0);
-  const auto* text = object("HUD/GameResult/Box/Result")->getComponent<engine::Text>();
+  const auto* text = object("HUD/SafeArea/GameResult/Box/Result")->getComponent<engine::Text>();
   EXPECT_NE(text->text.find("High score: " + game::StringUtils::getNumberDot(session->score)),
             std::string::npos)
       << text->text;
-  tap("HUD/GameResult/Box/ContinueButton");
+  // A won song may ask for a rating first (one time in three): the player says no.
+  if (object("HUD/SafeArea/RatePopup")->getComponent<game::RatePopup>()->isShow()) {
+    tap("HUD/SafeArea/RatePopup/No");
+    frames(30);
+  }
+  tap("HUD/SafeArea/GameResult/Box/ContinueButton");
   ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() != "Game"; }, 600));
   EXPECT_EQ(game::GameStatic::getHighScore(stageSong), storedBefore);
   EXPECT_EQ(game::GameStatic::getHighScore("mode-story"), 0);

@@ -86,9 +86,9 @@ TEST_F(ClickSounds, TheHudAndItsPausePanelSound) {
                game::GameController::THIS->gameState == game::GameState::PLAYING;
       },
       1800));
-  press("HUD/PauseButton", "se_bt");
+  press("HUD/SafeArea/PauseButton", "se_bt");
   frames(14);
-  press("HUD/PausePanel/Box/PlayButton", "se_bt_ok");
+  press("HUD/SafeArea/PausePanel/Box/PlayButton", "se_bt_ok");
 }
 
 // Every button a player meets carries its click sound; a new button without one fails here.

@@ -33,23 +33,23 @@ class RateAfterWin : public testsupport::GameWalk {
     ASSERT_TRUE(framesUntil(
         [&] {
           world().random().seed(seed);
-          engine::GameObject* result = world().find("HUD/GameResult");
+          engine::GameObject* result = world().find("HUD/SafeArea/GameResult");
           return result != nullptr && result->activeInHierarchy();
         },
         60 * 150));
     frames(3);
   }
   game::RatePopup& popup() {
-    return *world().find("HUD/RatePopup")->getComponent<game::RatePopup>();
+    return *world().find("HUD/SafeArea/RatePopup")->getComponent<game::RatePopup>();
   }
   bool atShowPlace() {
-    const auto& at = world().find("HUD/RatePopup")->transform().rect.anchoredPosition;
-    const auto& show = world().find("HUD/RateShow")->transform().rect.anchoredPosition;
+    const auto& at = world().find("HUD/SafeArea/RatePopup")->transform().rect.anchoredPosition;
+    const auto& show = world().find("HUD/SafeArea/RateShow")->transform().rect.anchoredPosition;
     return at.x == show.x && at.y == show.y;
   }
   std::string label(const char* button) {
     return world()
-        .find(std::string("HUD/RatePopup/") + button + "/Label")
+        .find(std::string("HUD/SafeArea/RatePopup/") + button + "/Label")
         ->getComponent<engine::Text>()
         ->text;
   }
@@ -68,13 +68,13 @@ TEST_F(RateAfterWin, OneTimeInThreeTheQuestionComesUpAndLeadsToTheStore) {
   ASSERT_TRUE(popup().isShow());
   EXPECT_TRUE(atShowPlace());
   EXPECT_EQ(label("Yes"), "Có chứ <3");
-  ASSERT_TRUE(testsupport::tapUi(world(), "HUD/RatePopup/Yes"));
+  ASSERT_TRUE(testsupport::tapUi(world(), "HUD/SafeArea/RatePopup/Yes"));
   frames(2);
   EXPECT_TRUE(clicked("se_bt_ok")) << "each step keeps the button's click sound";
   frames(30);
   EXPECT_EQ(label("Yes"), "Ngay và luôn");
   ASSERT_TRUE(atShowPlace()) << "shown again after the step";
-  ASSERT_TRUE(testsupport::tapUi(world(), "HUD/RatePopup/Yes"));
+  ASSERT_TRUE(testsupport::tapUi(world(), "HUD/SafeArea/RatePopup/Yes"));
   frames(3);
   EXPECT_FALSE(popup().isShow());
   EXPECT_EQ(game::Prefs::getInt(game::PrefKeys::rated, 0), 1);

@@ -55,7 +55,7 @@ TEST_P(StarsWalk, AFinishedSongsBestStarsShowOnItsRow) {
   ASSERT_TRUE(reach("Game", 600));
   ASSERT_TRUE(framesUntil(
       [] {
-        engine::GameObject* result = engine::World::current()->find("HUD/GameResult");
+        engine::GameObject* result = engine::World::current()->find("HUD/SafeArea/GameResult");
         return result != nullptr && result->activeInHierarchy();
       },
       60 * 150))

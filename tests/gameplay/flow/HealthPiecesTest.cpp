@@ -19,7 +19,7 @@ engine::Animator& animatorOf(PlayScene& play, const char* path) {
 }
 
 float needle(PlayScene& play) {
-  return play.world().find("HUD/HealthBar/Mood")->transform().eulerZ();
+  return play.world().find("HUD/SafeArea/HealthBar/Mood")->transform().eulerZ();
 }
 
 TEST(HealthPieces, TheNeedleLeansWithHealthTheHeartShowsItsBandAndGameOverConfirms) {
@@ -28,7 +28,7 @@ TEST(HealthPieces, TheNeedleLeansWithHealthTheHeartShowsItsBandAndGameOverConfir
   ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 15));
   play.seconds(0.7);  // the bar's first tween settles
   ASSERT_NE(PlayerHealth2::ins, nullptr) << "the scene holds the second health";
-  EXPECT_TRUE(animatorOf(play, "HUD/HealthBar/Spirit").isInState("High"))
+  EXPECT_TRUE(animatorOf(play, "HUD/SafeArea/HealthBar/Spirit").isInState("High"))
       << "full: the heart beats";
   const float even = needle(play);
   EXPECT_NEAR(even, 0, 1) << "half the bar each: upright";
@@ -41,10 +41,10 @@ TEST(HealthPieces, TheNeedleLeansWithHealthTheHeartShowsItsBandAndGameOverConfir
 
   ASSERT_TRUE(play.until([&] { return active(c.gameUI->gGameOver); }, 90))
       << "no ad to revive: game over";
-  EXPECT_FALSE(animatorOf(play, "HUD/GameOver").isInState("Confirm"));
-  ASSERT_TRUE(play.press("HUD/GameOver/HomeButton"));
+  EXPECT_FALSE(animatorOf(play, "HUD/SafeArea/GameOver").isInState("Confirm"));
+  ASSERT_TRUE(play.press("HUD/SafeArea/GameOver/HomeButton"));
   play.seconds(0.1);
-  EXPECT_TRUE(animatorOf(play, "HUD/GameOver").isInState("Confirm")) << "the press shows";
+  EXPECT_TRUE(animatorOf(play, "HUD/SafeArea/GameOver").isInState("Confirm")) << "the press shows";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ bool shown(PlayScene& play, const std::string& path) {
 
 float musicTime(PlayScene& play) { return play.c().musicController->GetCurrentTimePlay(); }
 
-bool countdownShown(PlayScene& play) { return shown(play, "HUD/StartCount"); }
+bool countdownShown(PlayScene& play) { return shown(play, "HUD/SafeArea/StartCount"); }
 
 // The window as the engine's event pump reports it.
 void sendWindowEvent(engine::SdlEventPump& pump, PlayScene& play, Uint8 event) {
@@ -75,8 +75,8 @@ void sendWindowEvent(engine::SdlEventPump& pump, PlayScene& play, Uint8 event) {
 std::map<std::string, bool> hudSeen(PlayScene& play) {
   std::map<std::string, bool> seen;
   for (const char* path :
-       {"HUD/ScoreLine", "HUD/PauseButton", "HUD/MusicTimeBar", "HUD/HealthBar", "HUD/SkipButton",
-        "HUD/StartCount", "HUD/PausePanel", "HUD/ReplayScreen", "HUD/GameResult", "HUD/GameOver"})
+       {"HUD/SafeArea/ScoreLine", "HUD/SafeArea/PauseButton", "HUD/SafeArea/MusicTimeBar", "HUD/SafeArea/HealthBar", "HUD/SafeArea/SkipButton",
+        "HUD/SafeArea/StartCount", "HUD/SafeArea/PausePanel", "HUD/SafeArea/ReplayScreen", "HUD/SafeArea/GameResult", "HUD/SafeArea/GameOver"})
     seen[path] = shown(play, path);
   seen["tap line"] = play.c().tTapArea && play.c().tTapArea->gameObject().activeInHierarchy();
   seen["state " + std::to_string(static_cast<int>(play.c().gameState))] = true;
@@ -92,33 +92,33 @@ TEST(PlaySessionStates, APauseInAnyCountdownHoldsItUntilThePlayerResumes) {
     GameController& c = play.c();
     if (which == Countdown::AfterRevival) {
       ASSERT_TRUE(play.until([&] { return active(c.gameUI->gReplayScreen); }, 120));
-      EXPECT_FALSE(shown(play, "HUD/PauseButton")) << "no pause button on the revival offer";
+      EXPECT_FALSE(shown(play, "HUD/SafeArea/PauseButton")) << "no pause button on the revival offer";
       ASSERT_TRUE(play.until([&] { return play.ads->isShowing(); }, 6));
       ASSERT_TRUE(play.ads->finishShow());
     } else if (which == Countdown::AfterResume) {
       ASSERT_TRUE(play.until([&] { return c.isPlaying() && musicTime(play) > 1; }, 20));
-      ASSERT_TRUE(play.press("HUD/PauseButton"));
-      ASSERT_TRUE(play.press("HUD/PausePanel/Box/PlayButton"));
+      ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton"));
+      ASSERT_TRUE(play.press("HUD/SafeArea/PausePanel/Box/PlayButton"));
     }
     ASSERT_TRUE(play.until([&] { return countdownShown(play); }, 20));
     // The revival's loading overlay fades out first; it takes the taps while it shows.
     ASSERT_TRUE(play.until([&] { return !AlphaLoading::HasInstance(); }, 1));
     ASSERT_TRUE(countdownShown(play));
-    ASSERT_TRUE(play.press("HUD/PauseButton")) << "the pause button is up in the countdown";
+    ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton")) << "the pause button is up in the countdown";
     EXPECT_EQ(c.gameState, GameState::PAUSE);
     EXPECT_FALSE(countdownShown(play)) << "the countdown stops with the pause";
     const float pausedAt = musicTime(play);
     play.seconds(5);
     EXPECT_EQ(c.gameState, GameState::PAUSE) << "the countdown did not start the song";
-    EXPECT_TRUE(shown(play, "HUD/PausePanel"));
+    EXPECT_TRUE(shown(play, "HUD/SafeArea/PausePanel"));
     EXPECT_NEAR(musicTime(play), pausedAt, 0.02f) << "no music under the pause panel";
 
-    ASSERT_TRUE(play.press("HUD/PausePanel/Box/PlayButton"));
+    ASSERT_TRUE(play.press("HUD/SafeArea/PausePanel/Box/PlayButton"));
     EXPECT_TRUE(countdownShown(play)) << "resume counts down again";
     ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 6));
     ASSERT_TRUE(play.until([&] { return musicTime(play) > pausedAt + 0.5f; }, 6))
         << "the music goes on after the countdown";
-    EXPECT_FALSE(shown(play, "HUD/PausePanel"));
+    EXPECT_FALSE(shown(play, "HUD/SafeArea/PausePanel"));
   }
 }
 
@@ -132,8 +132,8 @@ TEST(PlaySessionStates, SkippingTheEndOrLoseAnimationLeadsToTheScreenItWouldHave
     const char* screen;  // what the animation leads to
   };
   const Case cases[] = {
-      {"won song", {"--mode", "free", "--song", "tutorial"}, true, "HUD/GameResult"},
-      {"lost song", {"--mode", "free", "--song", "nang-som"}, false, "HUD/GameOver"},
+      {"won song", {"--mode", "free", "--song", "tutorial"}, true, "HUD/SafeArea/GameResult"},
+      {"lost song", {"--mode", "free", "--song", "nang-som"}, false, "HUD/SafeArea/GameOver"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -143,17 +143,17 @@ TEST(PlaySessionStates, SkippingTheEndOrLoseAnimationLeadsToTheScreenItWouldHave
       PlayScene play(test.args);
       GameController& c = play.c();
       ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 20));
-      ASSERT_TRUE(play.until([&] { return shown(play, "HUD/SkipButton"); }, 150, test.tapNotes))
+      ASSERT_TRUE(play.until([&] { return shown(play, "HUD/SafeArea/SkipButton"); }, 150, test.tapNotes))
           << "the animation starts with its skip button";
       if (skip) {
-        ASSERT_TRUE(play.press("HUD/SkipButton"));
+        ASSERT_TRUE(play.press("HUD/SafeArea/SkipButton"));
       }
       ASSERT_TRUE(play.until([&] { return shown(play, test.screen); }, 20));
       play.seconds(0.5);
       const std::map<std::string, bool> seen = hudSeen(play);
-      EXPECT_FALSE(seen.at("HUD/PauseButton"));
-      EXPECT_FALSE(seen.at("HUD/SkipButton"));
-      EXPECT_FALSE(seen.at("HUD/MusicTimeBar"));
+      EXPECT_FALSE(seen.at("HUD/SafeArea/PauseButton"));
+      EXPECT_FALSE(seen.at("HUD/SafeArea/SkipButton"));
+      EXPECT_FALSE(seen.at("HUD/SafeArea/MusicTimeBar"));
       EXPECT_FALSE(seen.at("tap line"));
       if (!skip) {
         watched = seen;
@@ -177,19 +177,19 @@ TEST(PlaySessionStates, FocusLossPausesAndOnlyThePlayerResumes) {
       ASSERT_TRUE(play.until([&] { return c.isPlaying() && musicTime(play) > 1; }, 20));
     }
     if (when == When::PausedByThePlayer) {
-      ASSERT_TRUE(play.press("HUD/PauseButton"));
+      ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton"));
     }
     sendWindowEvent(pump, play, SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_EQ(c.gameState, GameState::PAUSE);
-    EXPECT_TRUE(shown(play, "HUD/PausePanel"));
+    EXPECT_TRUE(shown(play, "HUD/SafeArea/PausePanel"));
     const float pausedAt = musicTime(play);
     play.seconds(4);
     sendWindowEvent(pump, play, SDL_WINDOWEVENT_FOCUS_GAINED);
     play.seconds(4);
     EXPECT_EQ(c.gameState, GameState::PAUSE) << "coming back does not resume by itself";
-    EXPECT_TRUE(shown(play, "HUD/PausePanel"));
+    EXPECT_TRUE(shown(play, "HUD/SafeArea/PausePanel"));
     EXPECT_NEAR(musicTime(play), pausedAt, 0.02f) << "the song did not start unseen";
-    ASSERT_TRUE(play.press("HUD/PausePanel/Box/PlayButton"));
+    ASSERT_TRUE(play.press("HUD/SafeArea/PausePanel/Box/PlayButton"));
     EXPECT_TRUE(play.until([&] { return c.isPlaying(); }, 6));
   }
 }
@@ -215,7 +215,7 @@ TEST(PlaySessionStates, EveryEndOfAHoldStopsItsVibrationAndLaneLoop) {
     ASSERT_TRUE(receptor && receptor->isPlaying && receptor->isLoop);
     switch (end) {
       case End::Pause:
-        ASSERT_TRUE(pressWithOtherHand(play, "HUD/PauseButton"));
+        ASSERT_TRUE(pressWithOtherHand(play, "HUD/SafeArea/PauseButton"));
         break;
       case End::HealthRunsOut:
         c.healthBar->Decrease(static_cast<float>(c.healthBar->maxHealth) * 2);
@@ -275,8 +275,8 @@ TEST(PlaySessionStates, AGameOverScreenTakesOnePress) {
     const char* first;
     const char* second;
   };
-  const Case cases[] = {{"HUD/GameOver/ReplayButton", "HUD/GameOver/ReplayButton"},
-                        {"HUD/GameOver/HomeButton", "HUD/GameOver/ReplayButton"}};
+  const Case cases[] = {{"HUD/SafeArea/GameOver/ReplayButton", "HUD/SafeArea/GameOver/ReplayButton"},
+                        {"HUD/SafeArea/GameOver/HomeButton", "HUD/SafeArea/GameOver/ReplayButton"}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.first);
     PlayScene play({"--mode", "free", "--song", "nang-som"});
@@ -356,7 +356,7 @@ TEST(PlaySessionStates, AWonSongsScoreIsStoredAsTheResultScreenOpens) {
             std::string::npos)
       << result->txtResult->text;
   EXPECT_EQ(LevelController::ins->currentScore, won);
-  ASSERT_TRUE(play.press("HUD/GameResult/Box/ContinueButton"));
+  ASSERT_TRUE(play.press("HUD/SafeArea/GameResult/Box/ContinueButton"));
   EXPECT_EQ(LevelController::ins->currentScore, 0)
       << "free play's next song starts without the last one's points";
 }
@@ -389,7 +389,7 @@ TEST(PlaySessionStates, FreePlaysContinuePlaysOnlyUnlockedSongs) {
     ASSERT_TRUE(play.until([&] { return active(c.gameUI->gGameResult); }, 120, true));
     play.seconds(0.3);
     const engine::Ref<GameController> first = &c;
-    ASSERT_TRUE(play.press("HUD/GameResult/Box/ContinueButton"));
+    ASSERT_TRUE(play.press("HUD/SafeArea/GameResult/Box/ContinueButton"));
     if (std::string(test.next).empty()) {
       EXPECT_TRUE(
           play.until([&] { return play.world().scenes().activeSceneName() == "LevelSelect"; }, 8));
@@ -442,14 +442,14 @@ TEST(PlaySessionStates, TheLetterGameTakesItsPlaceAmongTheOtherScreens) {
     if (then == Then::PausedAtItsCue) {
       // The stage's cue goes off while the pause panel is up.
       ASSERT_TRUE(play.until([&] { return musicTime(play) > 2.0f; }, 10, true));
-      ASSERT_TRUE(pressWithOtherHand(play, "HUD/PauseButton"));
+      ASSERT_TRUE(pressWithOtherHand(play, "HUD/SafeArea/PauseButton"));
       engine::Transform* cue = c.mapData->transform().find("LetterCue");
       ASSERT_NE(cue, nullptr);
       cue->gameObject().getComponent<TimeMusicTrigger>()->listTrigger.at(0)->Trigger();
       play.seconds(4);
       EXPECT_FALSE(game.isOpen()) << "not opened under the pause panel";
       EXPECT_TRUE(game.isWaitingToOpen());
-      ASSERT_TRUE(play.press("HUD/PausePanel/Box/PlayButton"));
+      ASSERT_TRUE(play.press("HUD/SafeArea/PausePanel/Box/PlayButton"));
       EXPECT_TRUE(play.until([&] { return game.isOpen(); }, 8, true)) << "opens once play is on";
       EXPECT_TRUE(c.isPlaying());
       continue;
@@ -459,7 +459,7 @@ TEST(PlaySessionStates, TheLetterGameTakesItsPlaceAmongTheOtherScreens) {
     TimeCountDown& countdown = *game.timeCountDown;
     switch (then) {
       case Then::Pause: {
-        ASSERT_TRUE(pressWithOtherHand(play, "HUD/PauseButton"));
+        ASSERT_TRUE(pressWithOtherHand(play, "HUD/SafeArea/PauseButton"));
         const float left = countdown.time;
         const engine::Text* key = keyShowing(game, game.letters()[0], true);
         ASSERT_NE(key, nullptr);
@@ -471,7 +471,7 @@ TEST(PlaySessionStates, TheLetterGameTakesItsPlaceAmongTheOtherScreens) {
         EXPECT_EQ(game.lettersFound, 0) << "no letter is taken under the pause panel";
         EXPECT_NEAR(countdown.time, left, 0.01f) << "its countdown waits for the song";
         EXPECT_TRUE(game.isOpen());
-        ASSERT_TRUE(play.press("HUD/PausePanel/Box/PlayButton"));
+        ASSERT_TRUE(play.press("HUD/SafeArea/PausePanel/Box/PlayButton"));
         ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 6));
         play.seconds(2.5);
         EXPECT_LT(countdown.time, left - 1) << "and runs on with it";
