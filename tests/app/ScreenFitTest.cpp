@@ -170,11 +170,15 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
     ASSERT_NE(root, nullptr) << where << ": " << view.root;
     std::vector<engine::Text*> texts;
     const std::vector<Placed> all = placed(root->transform(), &texts);
+    const engine::Rect window{0, 0, static_cast<float>(screen().width()),
+                              static_cast<float>(screen().height())};
     std::vector<Placed> buttons;
     size_t pressable = 0;
     for (const Placed& p : all) {
       auto* button = p.transform->gameObject().getComponent<engine::Button>();
       if (button == nullptr || !button->enabled() || !button->isInteractable()) continue;
+      // A popup parked out of the window waits there to slide in.
+      if (area(engine::intersect(p.shown, window)) <= 0) continue;
       ++pressable;
       // A tap-anywhere area is pressed wherever the player touches.
       if (within(safe, p.shown)) continue;
