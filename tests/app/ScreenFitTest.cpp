@@ -145,7 +145,7 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
   }
 
   // The visible part of every active object below `root`, on every root canvas.
-  std::vector<Placed> placed(const engine::Transform& root, std::vector<engine::Text*>* texts) {
+  std::vector<Placed> placed(const engine::Transform& root, std::vector<Placed>* texts) {
     std::vector<Placed> out;
     std::vector<engine::Canvas*> canvases;
     engine::Canvas::rootCanvasesInDrawOrder(world(), canvases);
@@ -159,7 +159,7 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
         if (area(shown) <= 0) continue;
         out.push_back({&node.object->transform(), shown});
         auto* text = node.object->getComponent<engine::Text>();
-        if (texts && text && text->enabled() && !text->text.empty()) texts->push_back(text);
+        if (texts && text && text->enabled() && !text->text.empty()) texts->push_back(out.back());
       }
     }
     return out;
@@ -168,7 +168,7 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
   void checkView(const View& view, const engine::Rect& safe, const std::string& where) {
     engine::GameObject* root = world().find(view.root);
     ASSERT_NE(root, nullptr) << where << ": " << view.root;
-    std::vector<engine::Text*> texts;
+    std::vector<Placed> texts;
     const std::vector<Placed> all = placed(root->transform(), &texts);
     const engine::Rect window{0, 0, static_cast<float>(screen().width()),
                               static_cast<float>(screen().height())};
@@ -198,7 +198,12 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
             << where << ": " << pathOf(*a.transform) << " " << name(a.shown) << " and "
             << pathOf(*b.transform) << " " << name(b.shown) << " overlap";
       }
-    for (engine::Text* text : texts) {
+    for (const Placed& shown : texts) {
+      auto* text = shown.transform->gameObject().getComponent<engine::Text>();
+      if (area(engine::intersect(shown.shown, window)) <= 0) continue;  // parked, as above
+      EXPECT_TRUE(within(shown.shown, window))
+          << where << ": \"" << text->text << "\" at " << pathOf(*shown.transform) << " "
+          << name(shown.shown) << " leaves the window";
       if (text->resizeTextForBestFit) continue;
       const engine::Vector2 box = engine::rectSize(text->transform());
       const engine::Vector2 needs = text->preferredSize(text->wrap ? box.x : 0);
