@@ -96,6 +96,8 @@ const SceneCase kScenes[] = {
       {"HUD/SafeArea/GameOver", "", "", true}}},
 };
 
+constexpr const char* kStageDialogue = "Background/Stage/Dialogue";
+
 bool within(const engine::Rect& inner, const engine::Rect& outer, float slack = 1) {
   return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
          inner.x + inner.width <= outer.x + outer.width + slack &&
@@ -244,6 +246,10 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
     }
   }
 
+  bool stageDialogueShown() {
+    engine::GameObject* box = object(std::string(kStageDialogue) + "/Box");
+    return box != nullptr && box->activeInHierarchy();
+  }
   bool playing() {
     return game::GameController::THIS &&
            game::GameController::THIS->gameState == game::GameState::PLAYING;
@@ -268,10 +274,17 @@ TEST_P(ScreenFit, ButtonsAndTextsFitEveryWindowAndSafeArea) {
       game::CanvasHelper::ResetForTests();
       show(size, inset);
       ASSERT_TRUE(world().scenes().loadSceneNow(c.scene)) << where;
-      if (play)
-        ASSERT_TRUE(framesUntil([&] { return playing(); }, 1800)) << where;
-      else
+      if (play) {
+        // The first story song opens with its stage's dialogue, read before play starts.
+        player.answerDialogues = false;
+        ASSERT_TRUE(framesUntil([&] { return stageDialogueShown(); }, 900)) << where;
         frames(30);
+        checkView({kStageDialogue, "", "", false}, safeDown(size, inset), where + " dialogue");
+        player.answerDialogues = true;
+        ASSERT_TRUE(framesUntil([&] { return playing(); }, 1800)) << where;
+      } else {
+        frames(30);
+      }
       checkView(c.views.front(), safeDown(size, inset), where);
       if (play) checkBoard(safeDown(size, inset), where);
       // The window resized to the next shape while the screen shows, as a player drags it,
