@@ -361,9 +361,10 @@ def event_scene():
         obj("Glow", full(-12), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
         obj("Caption", rect((0.5, 1), (400, 36), (0, -22)), [text("PHẦN THƯỞNG", 24, GOLD)]),
         obj("Icons", rect((0.5, 0.5), (400, 90), (0, -14)), None, []),
-        obj("IconTemplate", rect((0, 0.5), (90, 90), (50, 0)), [
-            image([0.35, 0.3, 0.55, 1], raycast=False)],
-            [obj("Label", rect((0.5, 0), (130, 30), (0, 14)), [text("", 18)])], active=False),
+        # The caption sits under its icon, clear of the picture.
+        obj("IconTemplate", rect((0, 0.5), (116, 72), (64, 10)), [
+            dict(image(WHITE, raycast=False), preserveAspect=True)],
+            [obj("Label", rect((0.5, 0), (130, 26), (0, -14)), [text("", 18)])], active=False),
         obj("Received", rect((1, 0), (110, 30), (-62, 22)), [image(GREEN, raycast=False)],
             [label("ĐÃ NHẬN", 18)], active=False),
         obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
@@ -382,8 +383,8 @@ def event_scene():
             obj("Title", rect((0.5, 1), (480, 60), (0, -50)), [text("NHẬN THƯỞNG!", 44, GOLD)]),
             obj("Icons", rect((0.5, 0.5), (400, 120), (0, -20)), None, []),
             obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
-                image([0.35, 0.3, 0.55, 1], raycast=False)],
-                [obj("Label", rect((0.5, 0), (130, 30), (0, 16)), [text("", 20)])], active=False),
+                image(WHITE, raycast=False)],
+                [obj("Label", rect((0.5, 0), (130, 30), (0, -18)), [text("", 20)])], active=False),
             obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
         ])], active=False)
     screen = {"type": "EventController", "tListHolder": "@UI/List/Viewport/Content",
