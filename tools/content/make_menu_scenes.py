@@ -481,7 +481,7 @@ def cell_marks(path):
 
 
 def selection_cell(path, name, x, fields, caption, icon=None, kind="CharacterSelectCell",
-                   tall_label=False):
+                   tall_label=False, label_size=19):
     """A cell at `path` (its own full path), `x` from the strip's left edge."""
     cell = {"type": kind, "gLock": f"{path}/Lock", "gSelect": f"{path}/Select",
             "gInUse": f"{path}/InUse"}
@@ -495,7 +495,7 @@ def selection_cell(path, name, x, fields, caption, icon=None, kind="CharacterSel
                             [image([1, 1, 1, 1 if icon else 0], raycast=False)]))
     label_rect = (full(8) if tall_label else
                   rect((0, 0), (-8, 64), (0, 46), anchor_max=(1, 0)))
-    children.append(obj("Label", label_rect, [text(caption, 17 if tall_label else 19)]))
+    children.append(obj("Label", label_rect, [text(caption, 17 if tall_label else label_size)]))
     comps = [image(GREY), {"type": "Button", "onClick": [call(f"{path}#{kind}", "OnClick")]},
              click_sound(TAB), cell]
     return obj(name, rect((0, 0.5), CELL, (x + CELL[0] / 2, 0)), comps,
@@ -553,7 +553,10 @@ def catalogue_panel(name, prefix, folder, items, scale):
         panel["listSpriteDefault"] = FREE_STAGES
         cells = []
         template_path = f"{base}/CellTemplate"
-        extra.append(selection_cell(template_path, "CellTemplate", 10, {}, "", tall_label=True))
+        # A stage's cell shows its song's opponent, the placeholder cell the default one; its
+        # three lines of singer and song sit under the picture.
+        extra.append(selection_cell(template_path, "CellTemplate", 10, {}, "",
+                                    icon_of("default-op"), label_size=14))
         extra[-1]["active"] = False
         width = 640
     else:
