@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/ads/ScriptedAdNetwork.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/Template.h"
 #include "engine/ui/Canvas.h"
@@ -91,16 +93,15 @@ class SelectionWalk : public testsupport::GameWalk {
     return engine::screenBounds(placement, canvas->canvasToScreen());
   }
   // The tint the template at `path` gives its object `child`.
-  engine::Color templateTint(const std::string& path, const std::string& child) {
-    engine::Color out;
+  // The picture on a stage template's part (its sheet), or none.
+  const engine::Texture* templateArt(const std::string& path, const std::string& child) {
+    const engine::Texture* out = nullptr;
     auto* resources = engine::Services::of(world()).resources.get();
     auto templ = resources->load<engine::Template>(path);
     engine::GameObject* copy = templ ? templ->instantiate(world()) : nullptr;
     engine::Transform* part = copy ? copy->transform().find(child) : nullptr;
-    if (auto* renderer =
-            part ? part->gameObject().getComponent<engine::SpriteRenderer>() : nullptr) {
-      out = renderer->color;
-    }
+    if (auto* renderer = part ? part->gameObject().getComponent<engine::SpriteRenderer>() : nullptr)
+      out = renderer->sprite ? renderer->sprite->texture.get() : nullptr;
     if (copy != nullptr) world().destroyImmediate(copy);
     return out;
   }
@@ -174,15 +175,17 @@ TEST_F(SelectionWalk, ACharacterNoteSkinAndStageChosenHereAreOnTheNextPlayStage)
   EXPECT_NE(play.boxSquareTemplate->file().find("notes/note-den-long/short"), std::string::npos)
       << "the lantern skin's notes, not " << play.boxSquareTemplate->file();
 
-  // The stages differ by the tint of their backdrop.
+  // The stages differ by the scenery of their backdrop.
   const std::string own = game::LevelController::ins->GetCurrentSong()->id;
-  const engine::Color chosen = templateTint("maps/pho-dem", "Background");
-  ASSERT_NE(chosen.r, templateTint("maps/" + own, "Background").r)
+  const engine::Texture* chosen = templateArt("maps/pho-dem", "Background");
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_NE(chosen, templateArt("maps/" + own, "Background"))
       << "the check needs a song whose own stage looks different";
   auto* backdrop = play.mapData->transform().find("Background");
   ASSERT_NE(backdrop, nullptr);
-  EXPECT_FLOAT_EQ(backdrop->gameObject().getComponent<engine::SpriteRenderer>()->color.r, chosen.r)
-      << "the chosen stage, not " << own << "'s";
+  const auto& shown = backdrop->gameObject().getComponent<engine::SpriteRenderer>()->sprite;
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->texture.get(), chosen) << "the chosen stage, not " << own << "'s";
   EXPECT_FALSE(game::Prefs::hasKey("MAP-InUseCharacter")) << "a chosen stage lasts one song";
 }
 
