@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/ads/ScriptedAdNetwork.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/Template.h"
 #include "engine/ui/Canvas.h"
