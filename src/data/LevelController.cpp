@@ -98,6 +98,7 @@ int LevelController::indexOfSong(const std::string& id) const {
 }
 
 void LevelController::StartGame(GameMode mode, const std::string& levelId, bool tryWeek) {
+  servedSong = nullptr;
   isTryWeek = tryWeek;
   gameMode = mode;
   std::string id = levelId;
@@ -127,7 +128,18 @@ void LevelController::StartGame(GameMode mode, const std::string& levelId, bool 
   scoreWeek = -1;
 }
 
+void LevelController::StartServedSong(std::shared_ptr<Song> song) {
+  isTryWeek = false;
+  gameMode = GameMode::FreePlay;
+  servedSong = std::move(song);
+  currentSongId = -1;
+  currentScore = 0;
+  weekScore = 0;
+  scoreWeek = -1;
+}
+
 std::shared_ptr<Song> LevelController::GetCurrentSong() const {
+  if (servedSong) return servedSong;
   if (currentSongId < 0 || currentSongId >= static_cast<int>(listSong.size())) return nullptr;
   return listSong[static_cast<size_t>(currentSongId)];
 }
@@ -245,6 +257,7 @@ std::shared_ptr<Song> LevelController::NextFreePlaySong() {
   currentScore = 0;
   weekScore = 0;
   scoreWeek = -1;
+  if (servedSong) return nullptr;
   for (int i = currentSongId + 1; i < static_cast<int>(listSong.size()); ++i) {
     const std::shared_ptr<Song>& song = listSong[static_cast<size_t>(i)];
     // Only what the song list lets the player start: unlocked and playable from here.
@@ -256,7 +269,7 @@ std::shared_ptr<Song> LevelController::NextFreePlaySong() {
 }
 
 std::shared_ptr<Song> LevelController::PreviousSong() {
-  if (currentSongId <= 0) return nullptr;
+  if (servedSong || currentSongId <= 0) return nullptr;
   --currentSongId;
   return GetCurrentSong();
 }

@@ -42,6 +42,9 @@ class LevelController : public engine::Component {
   int weekScore = 0;
   int scoreWeek = 0;
   bool isTryWeek = false;
+  // A song of the online tab being played in free play; it is not in `listSong`, so going on
+  // after it leads back to the song list.
+  std::shared_ptr<Song> servedSong;
 
   void awake() override;
   void onDestroy() override;
@@ -49,6 +52,8 @@ class LevelController : public engine::Component {
 
   void UpdateListSong();
   void StartGame(GameMode mode, const std::string& levelId, bool isTryWeek);
+  // A free-play run of one served song, readied on the device beforehand.
+  void StartServedSong(std::shared_ptr<Song> song);
   // None when the list is empty.
   std::shared_ptr<Song> GetCurrentSong() const;
   std::vector<std::shared_ptr<Song>> GetWeekSong(int week) const;

@@ -21,6 +21,7 @@ void LevelController::registerCommands() {
 
 void LevelController::reloadPlayScene() {
   if (!GameStatic::ins) return;
+  if (ins) ins->servedSong = nullptr;  // the typed level is a song of the list
   const DataHooks* hooks = DataHooks::get();
   if (hooks && hooks->reloadPlayScene)
     hooks->reloadPlayScene();

@@ -7,7 +7,10 @@
 #include "engine/tween/TweenSystem.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameStatic.h"
+#include "src/data/LevelController.h"
 #include "src/menus/ListSongController.h"
+#include "src/menus/ServedSongReady.h"
+#include "src/menus/SongListShared.h"
 #include "src/menus/SongUI.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/tabs/TabHeader.h"
@@ -85,6 +88,25 @@ void FreePlayController::OnBackButtonClick() {
 void FreePlayController::EnterSong(std::shared_ptr<Song> song) {
   isEnteringScene = true;
   startRoutine(EnterStartedGameRoutine(std::move(song)));
+}
+
+void FreePlayController::EnterServedSong(std::shared_ptr<Song> song) {
+  isEnteringScene = true;
+  startRoutine(EnterServedSongRoutine(std::move(song)));
+}
+
+engine::Routine FreePlayController::EnterServedSongRoutine(std::shared_ptr<Song> song) {
+  auto ready = std::make_shared<ServedSongReady>();
+  co_await ReadyServedSong(song, ready);
+  if (!ready->ok) {
+    ShowSongListToast(ready->why);
+    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading();
+    if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(menuMusic);
+    isEnteringScene = false;
+    co_return;
+  }
+  if (LevelController* run = LevelController::ins.get()) run->StartServedSong(song);
+  co_await EnterStartedGameRoutine(std::move(song));
 }
 
 void FreePlayController::showPopup(const std::shared_ptr<Song>& song) {

@@ -45,9 +45,13 @@ class FreePlayController : public SceneController {
 
   // Enters the play scene for a run a row has just started.
   void EnterSong(std::shared_ptr<Song> song);
+  // Readies a served song on the device and enters the play scene with it; when it cannot be
+  // readied the player is told why and the list stays usable.
+  void EnterServedSong(std::shared_ptr<Song> song);
 
  private:
   void showPopup(const std::shared_ptr<Song>& song);
+  engine::Routine EnterServedSongRoutine(std::shared_ptr<Song> song);
 };
 
 }  // namespace game

@@ -134,24 +134,23 @@ void SongUI::PlaySongOf(std::shared_ptr<Song> rowSong, const std::string& id) {
     return;
   }
   if (screen->isEnteringScene) return;
-  // A served song is not in the run's catalogue: starting the run would play another song.
-  if (rowSong->IsOnline && ListSongController::GetSongIndex(id) < 0) {
-    engine::logWarning("Online song {} is listed but cannot be played yet", id);
-    ShowSongListToast(kOnlineNotPlayableToast);
-    return;
-  }
+  // A served song is not in the run's catalogue: it is readied on the device first.
+  const bool served = rowSong->IsOnline && ListSongController::GetSongIndex(id) < 0;
   if (LevelController* run = LevelController::ins.get()) {
     if (SelectMode* mode = selectMode.get()) run->gameDifficultMode = mode->currentDifficultMode;
     run->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->swapSong == rowSong &&
                            swapCharacterSelect->isSwapCharacter;
-    run->StartGame(GameMode::FreePlay, id, false);
+    if (!served) run->StartGame(GameMode::FreePlay, id, false);
   }
   if (AudioManager2* audio = AudioManager2::Instance()) {
     audio->StopBGM();
     audio->PlaySFX("confirmMenu", "", -1);
   }
   if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading();
-  screen->EnterSong(rowSong);
+  if (served)
+    screen->EnterServedSong(rowSong);
+  else
+    screen->EnterSong(rowSong);
   SendSongListEvent("FreePlay:PlaySong:" + id);
 }
 

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Files.h"
 #include "src/data/GameConfig.h"
+#include "src/data/LevelController.h"
+#include "src/menus/FreePlayController.h"
 #include "src/menus/ListSongController.h"
 #include "src/menus/OnlineSongs.h"
+#include "src/menus/ServedSongReady.h"
 #include "src/menus/SongUI.h"
 #include "src/online/GSHelper.h"
+#include "src/ui/AlphaLoading.h"
 #include "src/ui/Toast.h"
 #include "tests/support/GameWalk.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/UiTap.h"
 #include "tools/backend/lib/LocalBackend.h"
 
@@ -26,23 +33,24 @@ struct OnlineCase {
 };
 
 // The song list's online tab, pressed by a player, with the local backend serving
-// its sample catalogue.
-class OnlineTabWalk : public testsupport::GameWalk,
-                      public ::testing::WithParamInterface<OnlineCase> {
+// `contentDir` (its sample by default).
+class OnlineTabBase : public testsupport::GameWalk {
  protected:
-  OnlineTabWalk() : GameWalk("online-tab") {
+  OnlineTabBase(const std::string& folder, const std::filesystem::path& contentDir)
+      : GameWalk(folder), content(contentDir) {
     backend::BackendOptions options;
-    options.contentDir = std::filesystem::path(RHYTHM_SOURCE_DIR) / "tools/backend/sample";
+    options.contentDir = contentDir;
     server = std::make_unique<backend::LocalBackend>(options);
   }
-  void SetUp() override {
+  // Backend calls at `isCallApi`; the server stopped before the song list opens unless `up`.
+  void open(int isCallApi, bool up) {
     ASSERT_TRUE(server->start());
     ASSERT_TRUE(server->writeGameSettings(engine.services().files.dataFolder()));
-    game::GameConfig::isCallApi = GetParam().isCallApi;
+    game::GameConfig::isCallApi = isCallApi;
     game::GSHelper::ResetForTests();
     game::OnlineSongs::ResetForTests();
     GameWalk::SetUp();
-    if (!GetParam().serverUp) server->stop();
+    if (!up) server->stop();
     ASSERT_TRUE(world().scenes().loadSceneNow("LevelSelect"));
     frames(40);
   }
@@ -71,7 +79,16 @@ class OnlineTabWalk : public testsupport::GameWalk,
     return n;
   }
 
+  std::filesystem::path content;
   std::unique_ptr<backend::LocalBackend> server;
+};
+
+class OnlineTabWalk : public OnlineTabBase, public ::testing::WithParamInterface<OnlineCase> {
+ protected:
+  OnlineTabWalk()
+      : OnlineTabBase("online-tab",
+                      std::filesystem::path(RHYTHM_SOURCE_DIR) / "tools/backend/sample") {}
+  void SetUp() override { open(GetParam().isCallApi, GetParam().serverUp); }
 };
 
 TEST_P(OnlineTabWalk, TheOnlineTabListsTheServedSongsOrSaysItNeedsTheNetwork) {
@@ -93,21 +110,6 @@ TEST_P(OnlineTabWalk, TheOnlineTabListsTheServedSongsOrSaysItNeedsTheNetwork) {
     frames(10);
     EXPECT_EQ(shownRows(), c.rows);
     EXPECT_EQ(catalogueRequests(), 1u);
-
-    // A served song cannot be played yet: its play says so instead of starting another song.
-    game::SongUI* row = nullptr;
-    for (engine::Transform* child :
-         world().find("UI/SafeArea/Scroller/Content")->transform().children()) {
-      auto* ui = child->gameObject().getComponent<game::SongUI>();
-      if (ui != nullptr && child->gameObject().activeSelf() && ui->songID == c.rows.front())
-        row = ui;
-    }
-    ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(testsupport::tapUi(world(), *row->playButton));
-    frames(90);
-    EXPECT_TRUE(toastShown("Bài hát trực tuyến này chưa chơi được"));
-    EXPECT_EQ(scene(), "LevelSelect");
-    EXPECT_FALSE(log.contains("Loading scene Game"));
   }
 }
 
@@ -116,6 +118,131 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OnlineCase{"BackendCallsOn", 1, true, {"song-dem-1", "song-dem-2"}, false},
                       OnlineCase{"BackendCallsOff", 0, true, {}, true},
                       OnlineCase{"BackendDown", 1, false, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlayCase {
+  const char* name;
+  const char* fault;              // the backend's fault while the song is readied
+  bool serverDown;                // the backend stops once the list is shown
+  const char* breakFile;          // a file of the served content made unusable ("" for none)
+  bool removeIt;                  // removed, else overwritten with bytes that are no audio or chart
+  const char* toast;              // what the player is told; nullptr: the song plays
+  std::vector<std::string> kept;  // what the data folder holds afterwards
+};
+
+// Play on a served song of the online tab: readied on the device through the backend, then
+// played on the default stage; or, when that cannot be done, a toast that says why and a list
+// that still works (the same press plays once the backend is sound again).
+class ServedSongPlayWalk : public OnlineTabBase, public ::testing::WithParamInterface<PlayCase> {
+ protected:
+  ServedSongPlayWalk() : OnlineTabBase("served-song-play", servedCopy()) {}
+  // A copy of the sample the cases may break.
+  static std::filesystem::path servedCopy() {
+    const auto copy = testsupport::processFolder("tmp", "served-song-content");
+    std::filesystem::copy(std::filesystem::path(RHYTHM_SOURCE_DIR) / "tools/backend/sample", copy,
+                          std::filesystem::copy_options::recursive);
+    return copy;
+  }
+  void SetUp() override { open(1, true); }
+
+  game::SongUI* rowOf(const std::string& id) {
+    for (engine::Transform* child :
+         world().find("UI/SafeArea/Scroller/Content")->transform().children()) {
+      auto* ui = child->gameObject().getComponent<game::SongUI>();
+      if (ui != nullptr && child->gameObject().activeSelf() && ui->songID == id) return ui;
+    }
+    return nullptr;
+  }
+  std::vector<std::string> dataFiles() {
+    std::vector<std::string> found;
+    const auto data = engine.services().files.dataFolder();
+    for (const char* name :
+         {"song-dem-1.json", "MusicData/song-dem-1_Inst.mp3", "MusicData/song-dem-1_Voices.mp3",
+          "MusicData/song-dem-1_Inst.mp3.part", "MusicData/song-dem-1_Voices.mp3.part"})
+      if (std::filesystem::exists(data / name)) found.push_back(name);
+    return found;
+  }
+  void pressPlay() {
+    game::SongUI* row = rowOf("song-dem-1");
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(testsupport::tapUi(world(), *row->playButton));
+  }
+  void expectPlayed() {
+    ASSERT_TRUE(reach("Game", 1200));
+    leavePlayThroughPause();
+    EXPECT_EQ(game::LevelController::ins->GetCurrentSong()->id, "song-dem-1");
+    const auto music = engine.services().files.dataFolder() / "MusicData";
+    EXPECT_TRUE(log.contains("load from directory :: path :: file://" +
+                             (music / "song-dem-1_Inst.mp3").string()));
+    EXPECT_TRUE(log.contains("load from directory :: path :: file://" +
+                             (music / "song-dem-1_Voices.mp3").string()));
+  }
+};
+
+TEST_P(ServedSongPlayWalk, PlayReadiesTheServedSongOrSaysWhyNot) {
+  const PlayCase& c = GetParam();
+  tap("UI/SafeArea/Tabs/TabOnline");
+  ASSERT_TRUE(framesUntil([&] { return !shownRows().empty(); }, 600));
+  frames(10);
+  const auto broken = content / c.breakFile;
+  const std::string original = *c.breakFile ? *engine::Files::readText(broken) : std::string();
+  if (*c.breakFile && c.removeIt) std::filesystem::remove(broken);
+  if (*c.breakFile && !c.removeIt) std::ofstream(broken, std::ios::binary) << "<html>no</html>";
+  server->setFault(*backend::faultFromName(c.fault));
+  if (c.serverDown) server->stop();
+
+  pressPlay();
+  if (c.toast == nullptr) {
+    expectPlayed();
+    EXPECT_EQ(dataFiles(), c.kept);
+    return;
+  }
+  ASSERT_TRUE(framesUntil([&] { return toastShown(c.toast); }, 1200)) << c.toast;
+  frames(60);
+  EXPECT_EQ(scene(), "LevelSelect");
+  EXPECT_FALSE(world().findObjectOfType<game::FreePlayController>()->isEnteringScene);
+  EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the overlay ended with the failure";
+  EXPECT_EQ(dataFiles(), c.kept);
+  if (c.serverDown) return;
+
+  // Mended, the same press plays.
+  server->setFault(backend::Fault::None);
+  if (*c.breakFile) std::ofstream(broken, std::ios::binary) << original;
+  pressPlay();
+  expectPlayed();
+}
+
+const std::vector<std::string> kAllFiles{"song-dem-1.json", "MusicData/song-dem-1_Inst.mp3",
+                                         "MusicData/song-dem-1_Voices.mp3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ServedSongPlayWalk,
+    ::testing::Values(
+        PlayCase{"Plays", "none", false, "", false, nullptr, kAllFiles},
+        PlayCase{"NoNetwork", "none", true, "", false, game::kServedChartToast, {}},
+        PlayCase{"ErrorPage", "500", false, "", false, game::kServedChartToast, {}},
+        PlayCase{"GarbageAnswer", "garbage", false, "", false, game::kServedChartToast, {}},
+        PlayCase{"ChartNotServed",
+                 "none",
+                 false,
+                 "charts/song-dem-1.json",
+                 true,
+                 game::kServedChartToast,
+                 {}},
+        PlayCase{"AudioMissing",
+                 "none",
+                 false,
+                 "static/song-dem-1_Voices.mp3",
+                 true,
+                 game::kServedAudioToast,
+                 {"song-dem-1.json", "MusicData/song-dem-1_Inst.mp3"}},
+        PlayCase{"AudioNotSound",
+                 "none",
+                 false,
+                 "static/song-dem-1_Inst.mp3",
+                 false,
+                 game::kServedAudioToast,
+                 {"song-dem-1.json"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,19 +18,10 @@ levels="$root/content/resources/Level"
 music="$root/content/MusicData"
 seconds=40
 
-find_tool() {
-  local found
-  found="$(find "$build/tools" -type f -name "$1" -perm -u+x 2>/dev/null | head -n 1)"
-  if [[ -z "$found" ]]; then
-    echo "make_songs: $1 not found under $build/tools; build it first" >&2
-    exit 1
-  fi
-  echo "$found"
-}
-chartgen="$(find_tool chartgen)"
 # shellcheck source=tools/content/charts.sh
 source "$root/tools/content/charts.sh"
-synth="$(find_tool synth)"
+chartgen="$(find_tool "$build" chartgen)"
+synth="$(find_tool "$build" synth)"
 
 command -v jq >/dev/null || { echo "make_songs: jq is needed to read the catalogue" >&2; exit 1; }
 [[ -f "$catalogue" ]] || { echo "make_songs: no catalogue at $catalogue" >&2; exit 1; }
@@ -58,16 +49,7 @@ while IFS=$'\t' read -r name vocal title singer; do
 
   write_charts "$chartgen" "$levels" "$name" "$bpm" "$seed" "$((seconds - 2))" "$title" "$singer"
 
-  "$synth" song --bpm "$bpm" --seconds "$seconds" --seed "$seed" --out "$scratch" \
-    --name "$name" --format mp3
-  if [[ "$vocal" == "1" ]]; then
-    mv "$scratch/${name}_Inst.mp3" "$music/${name}_Inst.mp3"
-    mv "$scratch/${name}_Voices.mp3" "$music/${name}_Voices.mp3"
-  else
-    # A song without vocals has one file: its instrumental mix.
-    mv "$scratch/${name}_Inst.mp3" "$music/${name}.mp3"
-    rm -f "$scratch/${name}_Voices.mp3"
-  fi
+  write_song_audio "$synth" "$music" "$name" "$vocal" "$bpm" "$seconds" "$seed" "$scratch"
 done
 
 du -sh "$levels" "$music"

@@ -23,7 +23,7 @@ std::string chosenId(std::string_view key, std::string_view defaultId) {
 
 StageChoice StageChoice::Read() {
   StageChoice choice;
-  choice.map = chosenId(kMapKey, "default-map");
+  choice.map = chosenId(kMapKey, kDefaultMap);
   choice.note = chosenId(kNoteKey, "default-note");
   choice.player = chosenId(kPlayerKey, "default-player");
   choice.opponent = chosenId(kOpponentKey, "default-op");

@@ -13,6 +13,9 @@ struct StageChoice {
   static constexpr std::string_view kPlayerKey = "InUseCharacter";
   static constexpr std::string_view kOpponentKey = "OP-InUseCharacter";
   static constexpr std::string_view kGirlfriendKey = "GF-InUseCharacter";
+  // The stage chosen by default, which plays each song on its own stage; a song without one
+  // (a served song) plays on the stage of this name.
+  static constexpr std::string_view kDefaultMap = "default-map";
 
   std::string map;
   std::string note;

@@ -49,6 +49,11 @@ StageSource songStageSource(engine::World& world, const Song& song, bool allowEd
     engine::logError("Song id '{}' is not a plain name; no stage for it", song.id);
     return source;
   }
+  if (song.IsOnline) {
+    // A served song brings no stage of its own.
+    source.stage = loadTemplate(world, "maps/" + std::string(StageChoice::kDefaultMap));
+    return source;
+  }
   if (song.isIncludeInBuild) {
     source.stage = loadTemplate(world, "maps/" + song.id);
     return source;

@@ -39,6 +39,7 @@ std::string contentType(const std::filesystem::path& file) {
   if (ext == ".json") return "application/json";
   if (ext == ".png") return "image/png";
   if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+  if (ext == ".mp3") return "audio/mpeg";
   return "application/octet-stream";
 }
 

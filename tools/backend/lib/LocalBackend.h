@@ -61,7 +61,8 @@ struct SeenRequest {
 //     {"get_all_song_data":true,...} -> catalogue.json
 //     anything else                  -> "No have function"
 //   GET  http://127.0.0.1:<static port>/static/<file> -> static/<file> ("ads_master.json" falls
-//     back to banners.json); /static/gen/<rrggbb>.png is a made-up picture of that colour.
+//     back to banners.json; a served song's audio is "<track>.mp3"); /static/gen/<rrggbb>.png
+//     is a made-up picture of that colour.
 //   GET  https://127.0.0.1:<port>/packs/<name>.zip -> packDir/<name>.zip
 //   GET  http://127.0.0.1:<static port>/control/fault/<name> switches the fault, and
 //   /control/force-update/on|off adds force_update.json's entries to the banner answers.
