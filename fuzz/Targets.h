@@ -19,6 +19,7 @@ void zip(const std::uint8_t* data, std::size_t size);
 void preferences(const std::uint8_t* data, std::size_t size);
 void textLayout(const std::uint8_t* data, std::size_t size);
 void textHelpers(const std::uint8_t* data, std::size_t size);
+void video(const std::uint8_t* data, std::size_t size);
 
 struct Target {
   std::string_view
@@ -36,6 +37,7 @@ inline constexpr Target kTargets[] = {
     {"preferences", &preferences},
     {"text_layout", &textLayout},
     {"text_helpers", &textHelpers},
+    {"video", &video},
 };
 
 }  // namespace fuzztarget

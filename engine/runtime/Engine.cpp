@@ -23,6 +23,7 @@
 #include "engine/ui/RenderSystem.h"
 #include "engine/ui/UiRegistration.h"
 #include "engine/ui/UiResources.h"
+#include "engine/video/VideoRegistration.h"
 
 namespace engine {
 
@@ -70,11 +71,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);
   registerAnimationResources(*s.resources);
+  registerVideoResources(*s.resources);
   registerTemplateResources(*s.resources);
 
   auto& registry = world.system<ComponentRegistry>();
   registerAudioComponents(registry);
   registerAnimationComponents(registry);
+  registerVideoComponents(registry);
   registerPhysicsComponents(registry);
   world.system<PhysicsSystem>();
   world.system<TweenSystem>();

@@ -15,6 +15,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/serialize/Template.h"
+#include "engine/video/VideoPlayer.h"
 #include "src/data/SongData.h"
 #include "src/devtools/ContentChecks.h"
 #include "src/devtools/UnusedComponents.h"
@@ -107,7 +108,10 @@ class Checker {
 
   void buildAndDrop(const nlohmann::json& document, const std::string& file) {
     auto roots = engine::SceneLoader(world_).build(document, file);
-    if (file.rfind("resources/maps/", 0) == 0) checkStageMusic(roots, file);
+    if (file.rfind("resources/maps/", 0) == 0) {
+      checkStageMusic(roots, file);
+      checkStageVideos(roots);
+    }
     for (engine::GameObject* root : roots) world_.destroyImmediate(root);
   }
 
@@ -131,6 +135,24 @@ class Checker {
     if (song->hasVocal && !hasAudio(song->GetVoicesFileName()))
       engine::logError("no voices on the stage and no file {}",
                        songAudioPath(song->GetVoicesFileName()));
+  }
+
+  // Every video of a stage opens and gives its first frame.
+  void checkStageVideos(const std::vector<engine::GameObject*>& roots) {
+    std::vector<engine::VideoPlayer*> players;
+    for (engine::GameObject* root : roots) root->getComponentsInChildren(players, true);
+    for (const engine::VideoPlayer* player : players) {
+      const std::string& object = player->gameObject().name();
+      if (!player->clip) {
+        engine::logError("the video player on '{}' has no clip", object);
+        continue;
+      }
+      if (!player->clip->isVideo()) continue;
+      const auto reader = player->clip->openReader();
+      double first = 0;
+      if (reader && !reader->decode(first))
+        engine::logError("the video '{}' on '{}' has no frame", player->clip->name, object);
+    }
   }
 
   bool hasAudio(const std::string& track) const {

@@ -22,7 +22,6 @@ const std::vector<ComponentWithoutContent>& componentsWithoutContent() {
       // Pieces the shipped content has nothing for.
       {"BoxCollider", "a 3D collider: the stages are flat and their cues use 2D colliders"},
       {"SphereCollider", "a 3D collider: the stages are flat and their cues use 2D colliders"},
-      {"VideoPlayer", "plays a stage's video; no shipped stage has one"},
       {"PlayerProperty", "a character's weapon holder; no shipped character carries weapon art"},
       {"NetworkConnectionStatus", "a reachability probe that nothing in the game switches on"},
       {"CanvasGroup", "an engine control; the overlays fade their own pictures"},

@@ -25,6 +25,7 @@
 #include "src/menus/custom/AudioFileDrop.h"
 #include "src/menus/custom/RhythmDataConverter.h"
 #include "src/song/custom/AnalysisData.h"
+#include "src/ui/RatePopup.h"
 #include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/synth/lib/AudioFileWriter.h"
@@ -228,6 +229,11 @@ TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
   EXPECT_NE(text->text.find("High score: " + game::StringUtils::getNumberDot(session->score)),
             std::string::npos)
       << text->text;
+  // A won song may ask for a rating first (one time in three): the player says no.
+  if (object("HUD/SafeArea/RatePopup")->getComponent<game::RatePopup>()->isShow()) {
+    tap("HUD/SafeArea/RatePopup/Panel/No");
+    frames(30);
+  }
   tap("HUD/SafeArea/GameResult/Box/ContinueButton");
   ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() != "Game"; }, 600));
   EXPECT_EQ(game::GameStatic::getHighScore(stageSong), storedBefore);

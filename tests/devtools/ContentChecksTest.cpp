@@ -85,6 +85,7 @@ TEST_F(ContentChecks, BrokenFilesAreReportedEachWithItsFile) {
   EXPECT_TRUE(has("scenes/Broken.json", "NoSuchComponent"));
   EXPECT_TRUE(has("scenes/Broken.json", "no/such/picture"));
   EXPECT_TRUE(has("resources/Level/empty-song.json", "no notes"));
+  EXPECT_TRUE(has("resources/maps/lost-video.json", "the video player on 'Screen' has no clip"));
   EXPECT_TRUE(has("resources/events/Broken.json", "Thieu map trong build no-such-event-song"));
   EXPECT_TRUE(has("resources/events/Broken.json", "Thieu level trong build no-such-event-song"));
   EXPECT_TRUE(has("resources/events/Broken.json", "names the icon icons/no-such-icon"));

@@ -10,12 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/LevelController.h"
 #include "src/data/PlayCounter.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/gameplay/stage/MapData.h"
 #include "src/menus/SongUI.h"
 #include "src/menus/WeekEventItem.h"
 #include "src/ui/AlphaLoading.h"
@@ -271,6 +273,63 @@ TEST_F(MenuWalk, AnEventWeekPlayedThroughComesBackWithItsRewardToClaim) {
   EXPECT_TRUE(overlayGone());
   tap("UI/SafeArea/Home");
   EXPECT_TRUE(reach("Home"));
+}
+
+// The festival's first song is played on the stage with videos: its intro is a video that
+// plays until the skip button ends it, and in play the screen behind the characters shows the
+// picture of the music time.
+TEST_F(MenuWalk, TheFestivalStageIntroVideoEndsOnSkipAndItsScreenFollowsTheMusic) {
+  toModeSelect();
+  tap("UI/SafeArea/Event");
+  ASSERT_TRUE(reach("LeHoiTrang"));
+  ASSERT_TRUE(overlayGone());
+  tap("UI/SafeArea/Play");
+  ASSERT_TRUE(reach("Game", 600));
+  auto stage = [] {
+    return game::GameController::THIS ? game::GameController::THIS->mapData.get() : nullptr;
+  };
+  ASSERT_TRUE(framesUntil([&] { return stage() != nullptr; }, 600));
+  ASSERT_FALSE(stage()->listStartAnimation.empty());
+  engine::GameObject* introObject = stage()->listStartAnimation.front().get();
+  ASSERT_NE(introObject, nullptr);
+  auto* intro = introObject->getComponent<engine::VideoPlayer>();
+  ASSERT_NE(intro, nullptr) << "the intro is a video";
+  ASSERT_TRUE(
+      framesUntil([&] { return introObject->activeSelf() && intro->frameTime() >= 0.5; }, 600))
+      << "the intro's pictures move on";
+  EXPECT_TRUE(intro->isPlaying());
+  EXPECT_LT(intro->frameTime(), intro->length());
+  EXPECT_TRUE(shown("HUD/SafeArea/SkipButton"));
+  ASSERT_TRUE(overlayGone());
+  tap("HUD/SafeArea/SkipButton");
+  EXPECT_FALSE(introObject->activeSelf()) << "the skip button ended the intro";
+  ASSERT_TRUE(framesUntil(
+      [] {
+        return game::GameController::THIS &&
+               game::GameController::THIS->gameState == game::GameState::PLAYING;
+      },
+      1800));
+
+  engine::VideoPlayer* screen = stage()->videoPlayer.get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+  auto musicTime = [] { return game::GameController::THIS->musicController->GetCurrentTimePlay(); };
+  ASSERT_TRUE(framesUntil([&] { return musicTime() > 1.0f; }, 600)) << "the song plays";
+  std::vector<double> shownAt;
+  for (int second = 0; second < 2; ++second) {
+    frames(60);
+    const double music = musicTime();
+    // The frame of this game frame's music time; the clock read after the frame may be up to
+    // one game frame on.
+    EXPECT_LE(screen->frameTime(), music + 1e-6);
+    EXPECT_GE(screen->frameTime(), music - 1.0 / 30 - 1.0 / 60);
+    shownAt.push_back(screen->frameTime());
+  }
+  EXPECT_GT(shownAt[1], shownAt[0]);
+  tap("HUD/SafeArea/PauseButton");
+  frames(10);
+  tap("HUD/SafeArea/PausePanel/Box/ExitButton");
+  ASSERT_TRUE(reach("LeHoiTrang", 600));
 }
 
 }  // namespace

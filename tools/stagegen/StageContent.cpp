@@ -4,6 +4,7 @@
 #include "tools/stagegen/StageArt.h"
 #include "tools/stagegen/StageCues.h"
 #include "tools/stagegen/StoryContent.h"
+#include "tools/stagegen/VideoContent.h"
 
 namespace stagegen {
 
@@ -274,6 +275,11 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
     children.push_back(letterGameNode(kRoot));
     children.push_back(letterCueNode(kRoot, file.letterGameAt));
   }
+  const bool video = file.videoBpm > 0;
+  if (video) {
+    children.push_back(stageVideoNode(file.id));
+    children.push_back(introVideoNode(file.id));
+  }
 
   Json map;
   map["type"] = "MapData";
@@ -284,6 +290,10 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
   map["listStartAnimation"] = Json::array({"@" + at("Intro")});
   if (file.dialogue)
     map["listStartAnimation"].insert(map["listStartAnimation"].begin(), "@" + at("Dialogue"));
+  if (video) {
+    map["listStartAnimation"].insert(map["listStartAnimation"].begin(), "@" + at("IntroVideo"));
+    map["videoPlayer"] = "@" + at("Screen#VideoPlayer");
+  }
   map["listEndAnimation"] = Json::array({"@" + at("Clear")});
   map["listLoseAnimation"] = Json::array({"@" + at("Lose")});
   map["listTick"] = Json::array({"@" + at("SpeakerLeft"), "@" + at("SpeakerRight")});
@@ -300,6 +310,8 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
 
 void writeStages(ContentWriter& out, const StageCast& cast, const std::vector<StageFile>& stages) {
   writeArt(out);
+  for (const StageFile& s : stages)
+    if (s.videoBpm > 0) writeStageVideos(out, s.id, s.videoBpm, s.videoSeconds);
   writePackStages(out, cast, stages);
 }
 

@@ -143,6 +143,30 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
   return true;
 }
 
+// The event stage that has videos of its own.
+constexpr const char* kVideoStage = "den-long";
+
+// Tempo and length of a built-in chart ("Level/<id>.json"): its bpm and the end of its last
+// segment, plus a bar; false when the chart cannot be read.
+bool chartTiming(const std::filesystem::path& resources, const std::string& id, double& bpm,
+                 double& seconds) {
+  std::ifstream in(resources / "Level" / (id + ".json"), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto chart = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!in || !chart.is_object() || !chart.contains("bpm") || !chart["bpm"].is_number() ||
+      !chart.contains("g1") || !chart["g1"].is_array())
+    return false;
+  bpm = chart["bpm"].get<double>();
+  double endMs = 0;
+  for (const auto& segment : chart["g1"])
+    if (segment.is_object() && segment.contains("end_time") && segment["end_time"].is_number())
+      endMs = std::max(endMs, segment["end_time"].get<double>());
+  if (!(bpm > 0) || !(endMs > 0)) return false;
+  seconds = endMs / 1000 + 4 * 60 / bpm;
+  return true;
+}
+
 // The songs of every event catalogue ("events/<id>.json") get a built-in stage too; a song the
 // main catalogue already has keeps the stage made for it there.
 bool readEventStages(const std::filesystem::path& events, std::vector<stagegen::StageFile>& out) {
@@ -172,6 +196,11 @@ bool readEventStages(const std::filesystem::path& events, std::vector<stagegen::
       if (known) continue;
       out.push_back({id, &stagegen::stageLooks().front(), stagegen::kEventLight, "", ""});
       out.back().lanternCue = true;
+      if (id == kVideoStage &&
+          !chartTiming(events.parent_path(), id, out.back().videoBpm, out.back().videoSeconds)) {
+        engine::logError("stagegen: cannot read the tempo of the video stage's chart");
+        ok = false;
+      }
     }
   }
   return ok;

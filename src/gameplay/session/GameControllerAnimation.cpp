@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/audio/AudioManager2.h"

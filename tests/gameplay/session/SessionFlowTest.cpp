@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/anim/VideoClip.h"
-#include "engine/anim/VideoPlayer.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "src/data/GameStatic.h"
