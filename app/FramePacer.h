@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace app {
 
@@ -16,10 +18,13 @@ class FramePacer {
   using Clock = std::chrono::steady_clock;
 
   // `vsyncClaimed`: the renderer says its presents wait for the display. That is trusted only
-  // once the first frames show it: no frame among them came back much faster than the period.
-  FramePacer(double periodSeconds, bool vsyncClaimed, Clock::time_point start);
+  // once the first frames show it: their typical interval is the period. A display that holds
+  // presents to another rate (a virtual display's own clock, a 144 Hz screen) is not waited
+  // for: `turnVsyncOff` runs once, and the pacer waits itself.
+  FramePacer(double periodSeconds, bool vsyncClaimed, Clock::time_point start,
+             std::function<void()> turnVsyncOff = {});
 
-  // When the next frame may start; nothing when the display's vsync paces the frames.
+  // When the next frame may start; nothing while the display's vsync paces the frames.
   std::optional<Clock::time_point> wakeAt() const;
   // A frame starts at `now`: the real seconds since the last frame's start.
   double frameStarted(Clock::time_point now);
@@ -28,13 +33,15 @@ class FramePacer {
   bool pacedByVsync() const { return vsyncPaces_; }
 
  private:
+  void judgeVsync();
+
   Clock::duration period_;
   Clock::time_point deadline_;
   Clock::time_point lastStart_;
   bool probing_;
   bool vsyncPaces_ = false;
-  int probed_ = 0;
-  Clock::duration shortest_ = Clock::duration::max();
+  std::function<void()> turnVsyncOff_;
+  std::vector<Clock::duration> probed_;
 };
 
 }  // namespace app

@@ -83,13 +83,20 @@ int main(int argc, char** argv) {
 
   using Clock = app::FramePacer::Clock;
   const auto framePeriod = [&world] { return 1.0 / std::max(1, world.time().targetFrameRate); };
-  // Headless frames keep a fixed step and need no real time, so they run as fast as they can;
-  // --realtime paces them as a window is paced (worker loads then finish in the same frames).
-  const bool paced = !options.headless || options.realtime;
-  app::FramePacer pacer(framePeriod(), !options.headless && engine.presentsOnVsync(), Clock::now());
+  // Headless frames keep a fixed step and need no real time, so they run as fast as they can,
+  // except while loads or requests are under way: those frames keep real time, so the work
+  // finishes in the frames it would in a window. --realtime paces every frame.
+  app::FramePacer pacer(framePeriod(), !options.headless && engine.presentsOnVsync(), Clock::now(),
+                        [&engine] {
+                          engine::logInfo(
+                              "The display does not refresh at the frame rate; "
+                              "frames are paced without vsync");
+                          engine.setVsync(false);
+                        });
   long frames = 0;
   while (!world.quitRequested() && (!options.frames || frames < *options.frames)) {
     pacer.setPeriod(framePeriod());
+    const bool paced = !options.headless || options.realtime || engine.backgroundWorkPending();
     if (const auto wake = pacer.wakeAt(); paced && wake) std::this_thread::sleep_until(*wake);
     const double real = pacer.frameStarted(Clock::now());
     engine.step(options.headless ? framePeriod() : real);

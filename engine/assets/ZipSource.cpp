@@ -138,7 +138,8 @@ std::shared_ptr<ResourceSource> makeZipSource(const std::filesystem::path& archi
 std::optional<std::string> checkZipPack(const std::filesystem::path& archive,
                                         const ZipLimits& limits,
                                         const std::function<void(float)>& progress,
-                                        const std::function<bool()>& cancelled) {
+                                        const std::function<bool()>& cancelled,
+                                        const ZipEntryCheck& entryCheck) {
   std::string error;
   Archive opened = openArchive(archive, error);
   if (!opened) return "cannot be opened: " + error;
@@ -170,6 +171,9 @@ std::optional<std::string> checkZipPack(const std::filesystem::path& archive,
     const std::uint64_t cap = std::min(limits.maxEntryBytes, limits.maxTotalBytes - total);
     auto bytes = readEntry(opened.get(), static_cast<zip_uint64_t>(i), cap, error);
     if (!bytes) return "cannot read this entry " + name + ": " + error;
+    if (entryCheck) {
+      if (auto bad = entryCheck(name, *bytes)) return "this entry " + name + " " + *bad;
+    }
     total += bytes->size();
     if (progress && declared > 0)
       progress(static_cast<float>(std::min(1.0, static_cast<double>(total) / declared)));

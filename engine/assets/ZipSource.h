@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/ResourceSource.h"
 
@@ -23,14 +24,19 @@ struct ZipLimits {
 std::shared_ptr<ResourceSource> makeZipSource(const std::filesystem::path& archive,
                                               const ZipLimits& limits);
 
+// What an entry's contents must pass, beyond reading whole: nothing when they do, else why not.
+using ZipEntryCheck = std::function<std::optional<std::string>(
+    const std::string& name, const std::vector<std::uint8_t>& bytes)>;
+
 // Reads every entry of a zip pack once, as a store checks a pack before it is installed.
 // Nothing when the pack is sound; otherwise why it is not (cannot be opened, truncated, an
-// entry that fails its checksum or passes the caps). Entries whose names would leave the pack
-// root are refused (logged) and not read. `progress` gets 0..1 by bytes read; `cancelled` is
-// asked between reads.
+// entry that fails its checksum, passes the caps or fails `entryCheck`). Entries whose names
+// would leave the pack root are refused (logged) and not read. `progress` gets 0..1 by bytes
+// read; `cancelled` is asked between reads.
 std::optional<std::string> checkZipPack(const std::filesystem::path& archive,
                                         const ZipLimits& limits = {},
                                         const std::function<void(float)>& progress = {},
-                                        const std::function<bool()>& cancelled = {});
+                                        const std::function<bool()>& cancelled = {},
+                                        const ZipEntryCheck& entryCheck = {});
 
 }  // namespace engine

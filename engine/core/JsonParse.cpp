@@ -71,7 +71,7 @@ class BoundedTreeBuilder {
     return member_;
   }
 
-  bool open(Json::value_t kind) {
+  bool open(typename Json::value_t kind) {
     if (static_cast<int>(stack_.size()) >= limits_.maxDepth) {
       error_ = "the document nests deeper than " + std::to_string(limits_.maxDepth) + " levels";
       return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -63,6 +64,21 @@ struct Rect {
   constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
   constexpr bool operator==(const Rect&) const = default;
 };
+
+// A number from a file or the network as an int: truncated toward zero (or rounded to nearest)
+// and clamped to [lo, hi]; NaN reads as `nanValue`. Clamped first: converting a float outside
+// the int range is undefined.
+inline int clampedInt(double value, int lo = std::numeric_limits<int>::min(),
+                      int hi = std::numeric_limits<int>::max(), int nanValue = 0) {
+  if (std::isnan(value)) return nanValue;
+  if (value <= lo) return lo;
+  if (value >= hi) return hi;
+  return static_cast<int>(value);
+}
+inline int roundedInt(double value, int lo = std::numeric_limits<int>::min(),
+                      int hi = std::numeric_limits<int>::max(), int nanValue = 0) {
+  return clampedInt(std::isnan(value) ? value : std::round(value), lo, hi, nanValue);
+}
 
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

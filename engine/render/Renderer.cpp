@@ -132,6 +132,15 @@ bool Renderer::presentsOnVsync() const {
          (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+bool Renderer::setVsync(bool on) {
+  if (isOffscreen()) return false;
+  if (SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) != 0) {
+    logWarning("Vsync cannot be switched {}: {}", on ? "on" : "off", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 bool Renderer::initCommon() {
   if (TTF_Init() != 0) {
     logError("Cannot start SDL_ttf: {}", TTF_GetError());

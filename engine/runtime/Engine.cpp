@@ -5,8 +5,10 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioHub.h"
 #include "engine/audio/Registration.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/net/Web.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/ads/LocalAdNetwork.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/analytics/LocalAnalytics.h"
 #include "engine/platform/delivery/LocalAssetDelivery.h"
 #include "engine/platform/screen/Screen.h"
+#include "engine/runtime/PackEntryCheck.h"
 #include "engine/runtime/TemplateRegistration.h"
 #include "engine/runtime/TestAdScreen.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -66,6 +69,7 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
                                             : options.packDir};
   packs.downloadFolder = data / "packs";
   packs.readFile(data / LocalAssetDeliverySettings::kFileName);
+  packs.entryCheck = checkPackEntry;
   s.delivery = std::make_unique<LocalAssetDelivery>(std::move(packs));
 
   world.system<AudioHub>().audio = s.audio.get();
@@ -163,6 +167,14 @@ void Engine::startRendering(const EngineOptions& options) {
 bool Engine::presentsOnVsync() {
   const Renderer* renderer = RenderSystem::of(*world_).renderer();
   return renderer != nullptr && renderer->presentsOnVsync();
+}
+
+bool Engine::backgroundWorkPending() {
+  return AsyncOperation::unfinishedBesideFrames() > 0 || Web::of(*world_).pendingCount() > 0;
+}
+
+void Engine::setVsync(bool on) {
+  if (Renderer* renderer = RenderSystem::of(*world_).renderer()) renderer->setVsync(on);
 }
 
 bool Engine::saveScreenshot(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/screen/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -55,6 +56,9 @@ void TestAdScreen::present(const Request& request, Ended ended) {
   auto* scaler = root->addComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {540, 960};
+  // A window wider than 9:16 scales with its height, so the panel and its buttons fit in it.
+  const Vector2 screen = Screen::of(world_).size();
+  scaler->matchWidthOrHeight = screen.y * 540 < screen.x * 960 ? 1.0f : 0.0f;
   Transform& canvas = root->transform();
 
   // Opaque and touch-catching, so nothing under the ad can be pressed.

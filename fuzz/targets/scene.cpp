@@ -2,31 +2,12 @@
 // registers, then run for one frame and torn down.
 #include <nlohmann/json.hpp>
 
-#include "app/GameSetup.h"
-#include "engine/runtime/Engine.h"
 #include "engine/serialize/SceneLoader.h"
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/SharedEngine.h"
 #include "fuzz/Targets.h"
 
-namespace {
-
-engine::Engine& sharedEngine() {
-  static engine::Engine* made = [] {
-    fuzzsupport::quietLogs();
-    engine::EngineOptions options;
-    options.dataDir = fuzzsupport::scratch() / "data";
-    options.render = false;
-    static engine::Engine engine(options);
-    app::setUpGame(engine);
-    return &engine;
-  }();
-  return *made;
-}
-
-}  // namespace
-
 void fuzztarget::scene(const std::uint8_t* data, std::size_t size) {
-  engine::Engine& engine = sharedEngine();
+  engine::Engine& engine = fuzzsupport::sharedEngine();
   engine::World& world = engine.world();
   const engine::Json doc =
       engine::parseJsonText(std::string(fuzzsupport::text(data, size)), "fuzz");

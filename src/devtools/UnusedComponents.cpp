@@ -15,7 +15,6 @@ const std::vector<ComponentWithoutContent>& componentsWithoutContent() {
       // Bases and holders that do nothing placed alone.
       {"DoTrigger", "the base of the triggers; it does nothing itself"},
       {"Popup", "the base of the rate popup, which the play scene places"},
-      {"SceneController", "the base of the menu screens, which every menu places"},
       {"CharacterSelectionController", "a holder of character names; it does nothing itself"},
       {"AppTrackingController", "a tracking-consent hook; this platform asks for no consent"},
       {"AppTrackingTransparencyExample", "a tracking-consent hook; this platform asks for none"},

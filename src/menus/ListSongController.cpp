@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/Fields.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -19,6 +20,7 @@
 #include "src/data/SongData.h"
 #include "src/foundation/CaseMapping.h"
 #include "src/foundation/StringUtils.h"
+#include "src/menus/OnlineSongs.h"
 #include "src/menus/SongListShared.h"
 #include "src/menus/SongUI.h"
 
@@ -65,6 +67,19 @@ void ListSongController::SetUpLists(const SongData& catalogue) {
     }
   }
   newsSongIds = listNewsSongIds;
+}
+
+void ListSongController::RequestOnlineSongs() {
+  engine::Ref<ListSongController> self = this;
+  const bool asked = OnlineSongs::Request([self](bool ok) {
+    if (!ok) {
+      ShowSongListToast(OnlineSongs::kNeedsNetworkToast);
+      return;
+    }
+    // The served songs show when the player is still on the online tab.
+    if (self && self->currentTab == YOUTUBE_SONGS) self->loadListSong(YOUTUBE_SONGS, false);
+  });
+  if (!asked) ShowSongListToast(OnlineSongs::kNeedsNetworkToast);
 }
 
 void ListSongController::fields(engine::Fields& f) {
@@ -150,9 +165,9 @@ void ListSongController::loadListSong(int tab, bool jump) {
       }
       break;
     case YOUTUBE_SONGS:
-      ShowSongListToast("Cần mạng để chơi bài hát trong khu vực này !!!");
       currentTab = YOUTUBE_SONGS;
       listSongs = onlineSongs;
+      if (onlineSongs.empty()) RequestOnlineSongs();
       break;
     case NEWS_SONGS:
       currentTab = NEWS_SONGS;
@@ -189,6 +204,13 @@ void ListSongController::searchSong() { loadListSong(SEARCH_SONGS, false); }
 void ListSongController::searchSongValueChange() { loadListSong(SEARCH_SONGS, false); }
 void ListSongController::onToggleSearchBySongName() { lastSearchKeyword.clear(); }
 void ListSongController::onToggleSearchBySinger() { lastSearchKeyword.clear(); }
+
+void ListSongController::tryAnotherKeyword() {
+  engine::InputField* field = searchInputField.get();
+  if (field == nullptr) return;
+  field->setText("");
+  engine::EventSystem::of(world()).setSelected(&field->gameObject());
+}
 
 void ListSongController::reload() {
   if (engine::RecyclingListView* list = scroller.get()) list->reloadData();

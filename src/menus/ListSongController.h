@@ -78,6 +78,9 @@ class ListSongController : public engine::Component, public engine::RecyclingLis
   void searchSongValueChange();
   void onToggleSearchBySongName();
   void onToggleSearchBySinger();
+  // The button under a search without matches: the search is cleared (the list shows the tab
+  // again) and the field takes the typing.
+  void tryAnotherKeyword();
   void reload();
   void reloadData();
   void unlockAllSong();
@@ -99,6 +102,8 @@ class ListSongController : public engine::Component, public engine::RecyclingLis
   void OnVerticalSlide(float value);
 
  private:
+  // The online tab's songs from the backend, or the "needs network" toast.
+  void RequestOnlineSongs();
   static bool isNoticeFor(const Song& song, const Song& previous);
   std::shared_ptr<Song> noticeSong_;
   uint64_t scrollListener_ = 0;

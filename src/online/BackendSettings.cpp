@@ -5,12 +5,16 @@
 #include <optional>
 
 #include "engine/assets/Files.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Services.h"
 
 namespace game {
 
 namespace {
+
+// A flat object of a few strings.
+constexpr engine::JsonLimits kSettingsLimits{.maxDepth = 8, .maxValues = 10'000};
 
 bool alnum(const std::string& text) {
   if (text.empty()) return false;
@@ -44,6 +48,7 @@ BackendSettings BackendSettings::Load(bool quiet) {
 
 BackendSettings BackendSettings::Load(const engine::Files& files, bool quiet) {
   BackendSettings settings;
+  std::string error;
   const auto path = files.dataPath(kFileName);
   // Checked first: a missing file is the default build's normal case, not a read error.
   const bool present = path && engine::Files::exists(*path);
@@ -51,8 +56,10 @@ BackendSettings BackendSettings::Load(const engine::Files& files, bool quiet) {
   if (!content) {
     if (!quiet)
       engine::logInfo("Backend: no \"{}\" in the data folder; backend calls will fail", kFileName);
-  } else if (auto json = nlohmann::json::parse(*content, nullptr, false); !json.is_object()) {
-    engine::logError("Backend: \"{}\" is not a JSON object; backend calls will fail", kFileName);
+  } else if (nlohmann::json json;
+             !engine::parseJson(*content, json, error, kSettingsLimits) || !json.is_object()) {
+    engine::logError("Backend: \"{}\" is not a JSON object ({}); backend calls will fail",
+                     kFileName, error.empty() ? "another kind of JSON value" : error);
   } else {
     settings.domain = text(json, "domain");
     settings.api_key = text(json, "api_key");

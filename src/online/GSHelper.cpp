@@ -21,6 +21,32 @@ std::string compact(const nlohmann::ordered_json& json) {
 
 }  // namespace
 
+std::optional<CatalogueAnswer> ReadCatalogueAnswer(const std::string& answer, std::string& why) {
+  // Ordered, so each song's info keeps the members in the order served. Bounded, as each song
+  // is printed back to text, one call deeper per level.
+  nlohmann::ordered_json json;
+  if (!engine::parseJson(answer, json, why, kCatalogueLimits)) return std::nullopt;
+  if (!json.is_object()) {
+    why = "not a JSON object";
+    return std::nullopt;
+  }
+  CatalogueAnswer read;
+  const auto version = json.find("new_version");
+  read.version = version == json.end()  ? std::string("null")
+                 : version->is_number() ? version->dump()
+                                        : std::string(version->type_name());
+  const auto songs = json.find("list_songs");
+  if (songs == json.end() || !songs->is_array()) return read;
+  read.songCount = songs->size();
+  for (const auto& song : *songs) {
+    if (!song.is_object()) continue;
+    const auto songId = song.find("song_id");
+    if (songId == song.end() || !songId->is_string()) continue;
+    read.songs.emplace_back(songId->get<std::string>(), compact(song));
+  }
+  return read;
+}
+
 bool IsNoFunctionAnswer(const std::string& answer) {
   return answer.find("No have function") != std::string::npos;
 }
@@ -91,7 +117,7 @@ void GSHelper::RQGetSongData(const std::string& songID, DoneCallback callback) {
       [callback] { callback(false); }, "");
 }
 
-void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
+void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback, StoredCallback stored) {
   if (GameConfig::isCallApi <= 0) return;
   auto body = GetRequestBaseData();
   body["get_all_song_data"] = true;
@@ -102,38 +128,29 @@ void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
   const std::string sent = compact(body);
   client->GetRequest(
       sent,
-      [sent, callback](const std::string& answer, long status) {
+      [sent, callback, stored](const std::string& answer, long status) {
         engine::logInfo("ALL SONG DATA DOWNLOAD parrams : {}", sent);
         engine::logInfo("ALL SONG DATA DOWNLOAD respons : {} bytes", answer.size());
         if (answer.empty() || IsNoFunctionAnswer(answer)) {
           callback(false);
           return;
         }
-        // Ordered, so each song's info keeps the members in the order served. Bounded, as each
-        // song is printed back to text below, one call deeper per level.
-        nlohmann::ordered_json json;
-        std::string error;
-        if (!engine::parseJson(answer, json, error, kCatalogueLimits) || !json.is_object()) {
-          WarnUnreadableAnswer("get_all_song_data", answer, status,
-                               error.empty() ? "not a JSON object" : error);
+        std::string why;
+        const auto read = ReadCatalogueAnswer(answer, why);
+        if (!read) {
+          WarnUnreadableAnswer("get_all_song_data", answer, status, why);
           callback(false);
           return;
         }
         callback(true);
-        const auto songs = json.find("list_songs");
-        const size_t count = songs != json.end() && songs->is_array() ? songs->size() : 0;
-        const auto version = json.find("new_version");
-        engine::logInfo("ALL SONG DATA DOWNLOAD new song count  : {} new version {}", count,
-                        version != json.end() ? version->dump() : std::string("null"));
-        if (count == 0) return;
-        for (const auto& song : *songs) {
-          if (!song.is_object()) continue;
-          const auto songId = song.find("song_id");
-          if (songId == song.end() || !songId->is_string()) continue;
-          GameStatic::setSongInfo(
-              songId->get<std::string>(),
-              song.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        engine::logInfo("ALL SONG DATA DOWNLOAD new song count  : {} new version {}",
+                        read->songCount, read->version);
+        std::vector<std::string> ids;
+        for (const auto& [songId, info] : read->songs) {
+          GameStatic::setSongInfo(songId, info);
+          ids.push_back(songId);
         }
+        if (stored) stored(ids);
       },
       [callback] { callback(false); }, "");
 }

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "src/foundation/Singleton.h"
 #include "src/online/BannerData.h"
@@ -26,8 +28,9 @@ class GSHelper : public Singleton<GSHelper> {
   // leave the cache folder are refused.
   void RQGetSongData(const std::string& songID, DoneCallback callback);
   // The catalogue: each song of "list_songs" stored as its song info. True once the answer
-  // parsed, before the songs are stored.
-  void RQGetAllSongData(int version, int id, DoneCallback callback);
+  // parsed, before the songs are stored; then `stored` gets the stored ids in served order.
+  using StoredCallback = std::function<void(const std::vector<std::string>& songIds)>;
+  void RQGetAllSongData(int version, int id, DoneCallback callback, StoredCallback stored = {});
 
   static nlohmann::ordered_json GetRequestBaseData() { return nlohmann::ordered_json::object(); }
 
@@ -35,6 +38,16 @@ class GSHelper : public Singleton<GSHelper> {
   // The shared steps: off while isCallApi <= 0 (false), no client yet (makes one, false).
   GSRestAPI* Client(const std::function<void()>& failNow) const;
 };
+
+// A catalogue answer as it is stored: each object of "list_songs" with a string "song_id", as
+// that id and the song's compact JSON, in the order served.
+struct CatalogueAnswer {
+  std::size_t songCount = 0;  // the elements of "list_songs"
+  std::string version;        // "new_version" when it is a number, else its JSON type
+  std::vector<std::pair<std::string, std::string>> songs;
+};
+// None, with the reason in `why`, when the answer is not a JSON object within the bounds.
+std::optional<CatalogueAnswer> ReadCatalogueAnswer(const std::string& answer, std::string& why);
 
 // "No have function" anywhere in an answer: the backend does not know the function.
 bool IsNoFunctionAnswer(const std::string& answer);

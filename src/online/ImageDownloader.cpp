@@ -8,7 +8,9 @@
 #include "engine/runtime/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RenderSystem.h"
+#include "src/foundation/RoutineRunner.h"
 #include "src/online/PictureCodec.h"
+#include "src/online/PictureJob.h"
 
 namespace game {
 
@@ -56,15 +58,29 @@ std::shared_ptr<engine::Sprite> spriteFromFile(const std::filesystem::path& file
   return surface ? spriteOf(surface.get(), name) : nullptr;
 }
 
-// Stores an answer as `type`; false (logged) when nothing could be stored.
-bool store(const std::filesystem::path& path, const std::string& type, const std::string& body) {
-  if (type == "json") return engine::Files::writeAtomic(path, std::string_view(body));
-  if (type != "image") return true;  // no such type: nothing to store
-  const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
-  auto surface = DecodePicture({bytes, body.size()}, "download");
-  if (!surface) return false;
-  const std::vector<uint8_t> png = EncodePng(surface.get());
-  return !png.empty() && engine::Files::writeAtomic(path, png);
+// Ends a download: logs and answers `done` with whether it was stored.
+void reportStored(const std::filesystem::path& path, bool stored,
+                  const ImageDownloader::Done& done) {
+  if (!stored) {
+    engine::logError("Download not stored: {}", path.string());
+    if (done) done(false);
+    return;
+  }
+  if (done) done(true);
+  engine::logInfo("Downloaded finish{}", path.string());
+}
+
+// A picture is decoded and encoded off the main thread, then written and reported here.
+engine::Routine storePicture(std::shared_ptr<PictureJob> job, std::filesystem::path path,
+                             ImageDownloader::Done done) {
+  co_await *job;
+  reportStored(path, !job->png.empty() && engine::Files::writeAtomic(path, job->png), done);
+}
+
+engine::Routine showPicture(std::shared_ptr<PictureJob> job, std::string url,
+                            std::function<void(std::shared_ptr<engine::Sprite>)> done) {
+  co_await *job;
+  if (job->surface && done) done(spriteOf(job->surface.get(), url));
 }
 
 }  // namespace
@@ -151,13 +167,15 @@ engine::WebHandle ImageDownloader::startDownload(const std::string& url,
           return;
         }
         engine::logInfo("Download 100%, save image to disc ...");
-        if (!store(path, type, r.body)) {
-          engine::logError("Download not stored: {}", shown);
-          if (done) done(false);
+        if (type == "image") {
+          RoutineRunner::RunRoutine(storePicture(
+              std::make_shared<PictureJob>(r.body, PictureJob::Purpose::Store), path, done));
           return;
         }
-        if (done) done(true);
-        engine::logInfo("Downloaded finish{}", shown);
+        // Any other type has nothing to store.
+        reportStored(path,
+                     type != "json" || engine::Files::writeAtomic(path, std::string_view(r.body)),
+                     done);
       });
 }
 
@@ -174,9 +192,8 @@ void ImageDownloader::LoadImgFromURL(const std::string& url,
           engine::logError("{}", r.answered() ? "HTTP " + std::to_string(r.status) : r.errorText);
           return;
         }
-        const auto* bytes = reinterpret_cast<const uint8_t*>(r.body.data());
-        auto surface = DecodePicture({bytes, r.body.size()}, "download");
-        if (surface && done) done(spriteOf(surface.get(), url));
+        RoutineRunner::RunRoutine(showPicture(
+            std::make_shared<PictureJob>(r.body, PictureJob::Purpose::Show), url, done));
       });
 }
 

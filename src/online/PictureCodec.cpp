@@ -19,10 +19,12 @@ std::optional<PictureSize> pngSize(std::span<const uint8_t> b) {
   if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return std::nullopt;
   if (bigEndian(b, 12, 4) != 0x49484452) return std::nullopt;  // "IHDR" comes first
   return PictureSize{static_cast<int>(std::min<uint32_t>(bigEndian(b, 16, 4), INT32_MAX)),
-                     static_cast<int>(std::min<uint32_t>(bigEndian(b, 20, 4), INT32_MAX))};
+                     static_cast<int>(std::min<uint32_t>(bigEndian(b, 20, 4), INT32_MAX)),
+                     PictureFormat::Png};
 }
 
-// Walks the JPEG segments up to the first start-of-frame marker.
+// Walks the JPEG segments up to the first start-of-frame marker. Markers without a length
+// (RSTn, SOI, TEM) are two bytes; a scan before any frame header is no picture of ours.
 std::optional<PictureSize> jpegSize(std::span<const uint8_t> b) {
   if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
   size_t at = 2;
@@ -33,18 +35,27 @@ std::optional<PictureSize> jpegSize(std::span<const uint8_t> b) {
       ++at;
       continue;
     }
+    if ((marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+      at += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or a scan
     const size_t length = bigEndian(b, at + 2, 2);
     const bool frame =
         marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (at + 9 > b.size()) return std::nullopt;
       return PictureSize{static_cast<int>(bigEndian(b, at + 7, 2)),
-                         static_cast<int>(bigEndian(b, at + 5, 2))};
+                         static_cast<int>(bigEndian(b, at + 5, 2)), PictureFormat::Jpeg};
     }
     if (length < 2) return std::nullopt;
     at += 2 + length;
   }
   return std::nullopt;
+}
+
+bool withinCap(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
 size_t growWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
@@ -61,21 +72,41 @@ std::optional<PictureSize> PictureHeaderSize(std::span<const uint8_t> bytes) {
   return jpegSize(bytes);
 }
 
+void PreparePictureDecoding() {
+  // Loading a codec is not safe to race; done once on the main thread before any worker.
+  static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  (void)loaded;
+}
+
 engine::SurfacePtr DecodePicture(std::span<const uint8_t> bytes, const char* what) {
   const auto size = PictureHeaderSize(bytes);
   if (!size) {
     engine::logError("Picture {}: neither PNG nor JPEG; not decoded", what);
     return nullptr;
   }
-  if (size->width <= 0 || size->height <= 0 || size->width > kMaxPictureSide ||
-      size->height > kMaxPictureSide) {
+  if (!withinCap(size->width, size->height)) {
     engine::logError("Picture {}: {}x{} is outside 1..{} a side; not decoded", what, size->width,
                      size->height, kMaxPictureSide);
     return nullptr;
   }
+  // Only the decoder of the format the header names: a loader that guesses the format would
+  // take a file that is also an SVG (or anything else) for what its other bytes say.
+  PreparePictureDecoding();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  engine::SurfacePtr surface(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
-  if (!surface) engine::logError("Picture {} cannot be decoded: {}", what, IMG_GetError());
+  engine::SurfacePtr surface;
+  if (rw != nullptr) {
+    surface.reset(size->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw));
+    SDL_RWclose(rw);
+  }
+  if (!surface) {
+    engine::logError("Picture {} cannot be decoded: {}", what, IMG_GetError());
+    return nullptr;
+  }
+  if (!withinCap(surface->w, surface->h)) {
+    engine::logError("Picture {}: decoded to {}x{}, outside 1..{} a side; dropped", what,
+                     surface->w, surface->h, kMaxPictureSide);
+    return nullptr;
+  }
   return surface;
 }
 

@@ -25,7 +25,6 @@
 #include "src/menus/custom/AudioFileDrop.h"
 #include "src/menus/custom/RhythmDataConverter.h"
 #include "src/song/custom/AnalysisData.h"
-#include "src/ui/RatePopup.h"
 #include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/synth/lib/AudioFileWriter.h"
@@ -180,6 +179,7 @@ TEST_P(CustomSongScene, AFileThatCannotBecomeASongIsTurnedAwayWithAToast) {
     ASSERT_TRUE(until([&] { return !converter->IsBusy(); }));
     frames(2);
     EXPECT_TRUE(log.contains(std::string("Toast: ") + c.toast));
+    EXPECT_FALSE(log.contains("Can not find toast holder")) << "the player reads why";
     EXPECT_FALSE(panelShown());
     EXPECT_FALSE(game::LevelController::ins->customSongData);
   }
@@ -195,11 +195,12 @@ TEST_P(CustomSongScene, WithoutARewardedAdThePlayerStaysOnThePanel) {
   frames(90);
   EXPECT_TRUE(log.contains("No ads avaiable now"));
   EXPECT_TRUE(log.contains("Toast: No ads! Please try again later!"));
+  EXPECT_FALSE(log.contains("Can not find toast holder")) << "the player reads why";
   EXPECT_EQ(world().scenes().activeSceneName(), GetParam().scene);
   EXPECT_TRUE(panelShown());
 }
 
-// The custom-song screen exists only for the dropped file; the song list's panel leads back.
+// Both panels lead back: the clip is forgotten and the player stays on the screen.
 class PanelWithWayBack : public CustomSongScene {};
 
 // A clip of the player's own is played on a catalogue song's stage: its score is shown on the
@@ -229,11 +230,6 @@ TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
   EXPECT_NE(text->text.find("High score: " + game::StringUtils::getNumberDot(session->score)),
             std::string::npos)
       << text->text;
-  // A won song may ask for a rating first (one time in three): the player says no.
-  if (object("HUD/SafeArea/RatePopup")->getComponent<game::RatePopup>()->isShow()) {
-    tap("HUD/SafeArea/RatePopup/Panel/No");
-    frames(30);
-  }
   tap("HUD/SafeArea/GameResult/Box/ContinueButton");
   ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() != "Game"; }, 600));
   EXPECT_EQ(game::GameStatic::getHighScore(stageSong), storedBefore);
@@ -263,7 +259,34 @@ INSTANTIATE_TEST_SUITE_P(Hosts, CustomSongScene,
                          ::testing::Values(DropHost{"CustomSong", "Canvas"},
                                            DropHost{"LevelSelect", "UI"}),
                          sceneName);
-INSTANTIATE_TEST_SUITE_P(Hosts, PanelWithWayBack, ::testing::Values(DropHost{"LevelSelect", "UI"}),
+INSTANTIATE_TEST_SUITE_P(Hosts, PanelWithWayBack,
+                         ::testing::Values(DropHost{"CustomSong", "Canvas"},
+                                           DropHost{"LevelSelect", "UI"}),
                          sceneName);
+
+// The custom-song screen, which `--custom-song` opens with nothing behind it, has a way home:
+// before any file, and after one that could not become a song.
+class CustomSongScreen : public CustomSongScene {};
+
+TEST_P(CustomSongScreen, ItsBackButtonLeadsHomeBeforeAndAfterARefusedFile) {
+  for (bool refusedFirst : {false, true}) {
+    SCOPED_TRACE(refusedFirst ? "after a refused file" : "before any file");
+    if (refusedFirst) {
+      const std::string garbage = (folder.path() / "broken.mp3").string();
+      std::ofstream(garbage) << "not audio at all";
+      drop(garbage);
+      auto* converter = world().findObjectOfType<game::RhythmDataConverter>();
+      ASSERT_TRUE(until([&] { return !converter->IsBusy(); }));
+      frames(60);
+    }
+    tap("Canvas/SafeArea/BackButton");
+    ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() == "Home"; }, 300));
+    ASSERT_TRUE(world().scenes().loadSceneNow("CustomSong"));
+    frames(3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, CustomSongScreen,
+                         ::testing::Values(DropHost{"CustomSong", "Canvas"}), sceneName);
 
 }  // namespace

@@ -55,7 +55,19 @@ TEST(FramePacer, AfterAStallTheScheduleStartsAgainFromNow) {
   EXPECT_NEAR(seconds(*pacer.wakeAt() - resumed), kPeriod, 1e-6);
 }
 
-TEST(FramePacer, WaitsOnlyWhenTheDisplayDoesNotHoldPresents) {
+TEST(FramePacer, FramesThatRanWithoutWaitingLeaveNoWaitBehind) {
+  // A headless run steps 600 frames in 60 ms without waiting, then has a load to wait for.
+  Clock::time_point now{};
+  app::FramePacer pacer(kPeriod, false, now);
+  for (int i = 0; i < 600; ++i) {
+    now += microseconds(100);
+    pacer.frameStarted(now);
+  }
+  EXPECT_LE(seconds(*pacer.wakeAt() - now), kPeriod + 1e-6)
+      << "one period from now, not the ten seconds the frames stood for";
+}
+
+TEST(FramePacer, WaitsOnlyWhenTheDisplayDoesNotHoldPresentsToThePeriod) {
   struct Case {
     const char* display;
     bool claimed;
@@ -64,11 +76,14 @@ TEST(FramePacer, WaitsOnlyWhenTheDisplayDoesNotHoldPresents) {
   };
   for (const Case& c :
        {Case{"vsync at 60 Hz", true, microseconds(16667), true},
-        Case{"vsync claimed, presents return at once", true, microseconds(900), false},
+        Case{"vsync at 59.94 Hz", true, microseconds(16683), true},
+        Case{"a virtual display's own 63 Hz", true, microseconds(15888), false},
         Case{"vsync at 144 Hz", true, microseconds(6944), false},
+        Case{"vsync claimed, presents return at once", true, microseconds(900), false},
         Case{"no vsync", false, microseconds(900), false}}) {
     Clock::time_point now{};
-    app::FramePacer pacer(kPeriod, c.claimed, now);
+    int turnedOff = 0;
+    app::FramePacer pacer(kPeriod, c.claimed, now, [&turnedOff] { ++turnedOff; });
     pacer.frameStarted(now);
     for (int i = 0; i < 40; ++i) {
       const auto wake = pacer.wakeAt();
@@ -77,6 +92,8 @@ TEST(FramePacer, WaitsOnlyWhenTheDisplayDoesNotHoldPresents) {
     }
     EXPECT_EQ(pacer.pacedByVsync(), c.pacedByVsync) << c.display;
     EXPECT_EQ(pacer.wakeAt().has_value(), !c.pacedByVsync) << c.display;
+    EXPECT_EQ(turnedOff, c.claimed && !c.pacedByVsync ? 1 : 0)
+        << c.display << ": a vsync that is not waited for is switched off, once";
     if (!c.pacedByVsync) {
       const Clock::time_point from = now;
       now = runLate(pacer, now, 60, microseconds(0));

@@ -9,8 +9,11 @@
 #include "app/GameSetup.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/LevelController.h"
+#include "src/data/PlayCounter.h"
 #include "src/foundation/Singleton.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/ui/AlphaLoading.h"
@@ -66,6 +69,35 @@ TEST_F(PlayerStart, LoadingMainHomeGameAndBackToHomeByTaps) {
   frames(90);
   EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "nothing stays behind the overlay";
   EXPECT_FALSE(log.contains("is not in the scene table"));
+}
+
+// The text the loading overlay shows over a screen it no longer hides (fading out, or never
+// faded in); empty when it shows none or hides the screen whole.
+std::string overlayTextOverTheScreen() {
+  if (!game::AlphaLoading::HasInstance()) return "";
+  const game::AlphaLoading* overlay = game::AlphaLoading::Instance();
+  if (overlay->bg && overlay->bg->color.a > 0.99f) return "";
+  return overlay->loadingText ? overlay->loadingText->text : "";
+}
+
+TEST_F(PlayerStart, NoLoadingTextOfTheScreenBeforeStaysOnTheNextScreen) {
+  ASSERT_TRUE(reach("Main", 30));
+  frames(5);
+  struct Step {
+    const char* button;
+    const char* next;
+  };
+  for (const Step& step :
+       {Step{"UI/TouchToStart", "Home"}, Step{"UI/SafeArea/PlayButton", "ModeSelect"}}) {
+    if (std::string(step.next) == "ModeSelect") game::PlayCounter::SetGamesPlayed(2);
+    tap(step.button);
+    ASSERT_TRUE(reach(step.next, 300));
+    for (int i = 0; i < 60; ++i) {
+      EXPECT_EQ(overlayTextOverTheScreen(), "") << step.next << ", frame " << i;
+      frames(1);
+    }
+    EXPECT_FALSE(game::AlphaLoading::HasInstance()) << step.next;
+  }
 }
 
 TEST_F(PlayerStart, AFinishedRunGoesOnFromTheResultScreenToAMenu) {

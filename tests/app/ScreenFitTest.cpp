@@ -56,9 +56,11 @@ engine::Rect safeDown(Size s, Inset side) {
 }
 
 // One screen a player meets: the object whose buttons and texts are checked, and the buttons
-// that open and close it (none for what the scene shows at its start).
+// that open and close it. Without buttons, what the scene shows at its start, or a panel the
+// game opens by itself (after a song, on the back key), which is shown directly.
 struct View {
   std::string root, open, close;
+  bool pressable;  // false for what only shows (a hint, a reward won)
 };
 struct SceneCase {
   const char* scene;
@@ -68,24 +70,33 @@ struct SceneCase {
 std::ostream& operator<<(std::ostream& os, const SceneCase& c) { return os << c.scene; }
 
 const SceneCase kScenes[] = {
-    {"Main", {{"UI", "", ""}}},
+    {"Main", {{"UI", "", "", true}, {"UI/ExitPopup/Dialog", "", "", true}}},
     {"Home",
-     {{"UI", "", ""},
+     {{"UI", "", "", true},
       {"UI/SafeArea/SettingsPanel", "UI/SafeArea/SettingsButton",
-       "UI/SafeArea/SettingsPanel/Box/Close"}}},
+       "UI/SafeArea/SettingsPanel/Box/Close", true},
+      {"UI/SafeArea/HomeBanner/Show", "", "", true}}},
     {"ModeSelect",
-     {{"UI", "", ""},
-      {"UI/SafeArea/WeekPicker", "UI/SafeArea/Story", "UI/SafeArea/WeekPicker/Box/Close"},
-      {"UI/SafeArea/Selection", "UI/SafeArea/CharacterButton", "UI/SafeArea/Selection/Close"}}},
-    {"WeekSelect", {{"UI", "", ""}}},
-    {"LevelSelect", {{"UI", "", ""}}},
-    {"LeHoiTrang", {{"UI", "", ""}}},
-    {"CustomSong", {{"Canvas", "", ""}}},
+     {{"UI", "", "", true},
+      {"UI/SafeArea/WeekPicker", "UI/SafeArea/Story", "UI/SafeArea/WeekPicker/Box/Close", true},
+      {"UI/SafeArea/Selection", "UI/SafeArea/CharacterButton", "UI/SafeArea/Selection/Close",
+       true}}},
+    {"WeekSelect", {{"UI", "", "", true}}},
+    {"LevelSelect",
+     {{"UI", "", "", true},
+      {"UI/UnlockSongScreen", "", "", true},
+      {"UI/SelectPanel", "", "", true}}},
+    {"LeHoiTrang", {{"UI", "", "", true}, {"UI/SafeArea/RewardPanel", "", "", false}}},
+    {"CustomSong", {{"Canvas", "", "", false}, {"Canvas/SelectPanel", "", "", false}}},
     {"Game",
-     {{"HUD", "", ""},
+     {{"HUD", "", "", true},
       {"HUD/SafeArea/PausePanel", "HUD/SafeArea/PauseButton",
-       "HUD/SafeArea/PausePanel/Box/PlayButton"}}},
+       "HUD/SafeArea/PausePanel/Box/PlayButton", true},
+      {"HUD/SafeArea/GameResult", "", "", true},
+      {"HUD/SafeArea/GameOver", "", "", true}}},
 };
+
+constexpr const char* kStageDialogue = "Background/Stage/Dialogue";
 
 bool within(const engine::Rect& inner, const engine::Rect& outer, float slack = 1) {
   return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
@@ -124,9 +135,19 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
   ScreenFit() : GameWalk("screen-fit") {}
 
   engine::Screen& screen() { return engine::Screen::of(world()); }
+  // Inactive objects too: the root by name, then the children by path.
+  engine::GameObject* object(const std::string& path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* found = world().find(path.substr(0, slash));
+    if (found != nullptr && slash != std::string::npos) {
+      engine::Transform* child = found->transform().find(path.substr(slash + 1));
+      found = child ? &child->gameObject() : nullptr;
+    }
+    return found;
+  }
 
   // The visible part of every active object below `root`, on every root canvas.
-  std::vector<Placed> placed(const engine::Transform& root, std::vector<engine::Text*>* texts) {
+  std::vector<Placed> placed(const engine::Transform& root, std::vector<Placed>* texts) {
     std::vector<Placed> out;
     std::vector<engine::Canvas*> canvases;
     engine::Canvas::rootCanvasesInDrawOrder(world(), canvases);
@@ -140,7 +161,7 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
         if (area(shown) <= 0) continue;
         out.push_back({&node.object->transform(), shown});
         auto* text = node.object->getComponent<engine::Text>();
-        if (texts && text && text->enabled() && !text->text.empty()) texts->push_back(text);
+        if (texts && text && text->enabled() && !text->text.empty()) texts->push_back(out.back());
       }
     }
     return out;
@@ -149,17 +170,26 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
   void checkView(const View& view, const engine::Rect& safe, const std::string& where) {
     engine::GameObject* root = world().find(view.root);
     ASSERT_NE(root, nullptr) << where << ": " << view.root;
-    std::vector<engine::Text*> texts;
+    std::vector<Placed> texts;
     const std::vector<Placed> all = placed(root->transform(), &texts);
+    const engine::Rect window{0, 0, static_cast<float>(screen().width()),
+                              static_cast<float>(screen().height())};
     std::vector<Placed> buttons;
+    size_t pressable = 0;
     for (const Placed& p : all) {
       auto* button = p.transform->gameObject().getComponent<engine::Button>();
       if (button == nullptr || !button->enabled() || !button->isInteractable()) continue;
+      // A popup parked out of the window waits there to slide in.
+      if (area(engine::intersect(p.shown, window)) <= 0) continue;
+      ++pressable;
       // A tap-anywhere area is pressed wherever the player touches.
       if (within(safe, p.shown)) continue;
       EXPECT_TRUE(within(p.shown, safe)) << where << ": " << pathOf(*p.transform) << " at "
                                          << name(p.shown) << " leaves the safe area " << name(safe);
       buttons.push_back(p);
+    }
+    if (view.pressable) {
+      EXPECT_GT(pressable, 0u) << where << ": nothing to press on " << view.root;
     }
     for (size_t i = 0; i < buttons.size(); ++i)
       for (size_t j = i + 1; j < buttons.size(); ++j) {
@@ -170,7 +200,12 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
             << where << ": " << pathOf(*a.transform) << " " << name(a.shown) << " and "
             << pathOf(*b.transform) << " " << name(b.shown) << " overlap";
       }
-    for (engine::Text* text : texts) {
+    for (const Placed& shown : texts) {
+      auto* text = shown.transform->gameObject().getComponent<engine::Text>();
+      if (area(engine::intersect(shown.shown, window)) <= 0) continue;  // parked, as above
+      EXPECT_TRUE(within(shown.shown, window))
+          << where << ": \"" << text->text << "\" at " << pathOf(*shown.transform) << " "
+          << name(shown.shown) << " leaves the window";
       if (text->resizeTextForBestFit) continue;
       const engine::Vector2 box = engine::rectSize(text->transform());
       const engine::Vector2 needs = text->preferredSize(text->wrap ? box.x : 0);
@@ -211,6 +246,10 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
     }
   }
 
+  bool stageDialogueShown() {
+    engine::GameObject* box = object(std::string(kStageDialogue) + "/Box");
+    return box != nullptr && box->activeInHierarchy();
+  }
   bool playing() {
     return game::GameController::THIS &&
            game::GameController::THIS->gameState == game::GameState::PLAYING;
@@ -235,29 +274,47 @@ TEST_P(ScreenFit, ButtonsAndTextsFitEveryWindowAndSafeArea) {
       game::CanvasHelper::ResetForTests();
       show(size, inset);
       ASSERT_TRUE(world().scenes().loadSceneNow(c.scene)) << where;
-      if (play)
-        ASSERT_TRUE(framesUntil([&] { return playing(); }, 1800)) << where;
-      else
+      if (play) {
+        // The first story song opens with its stage's dialogue, read before play starts.
+        player.answerDialogues = false;
+        ASSERT_TRUE(framesUntil([&] { return stageDialogueShown(); }, 900)) << where;
         frames(30);
-      for (const View& view : c.views) {
-        if (!view.open.empty()) {
-          ASSERT_TRUE(testsupport::tapUi(world(), view.open)) << where << ": " << view.open;
-          frames(40);
-        }
-        checkView(view, safeDown(size, inset), where + (view.open.empty() ? "" : " " + view.root));
-        if (play && view.open.empty()) checkBoard(safeDown(size, inset), where);
-        if (!view.close.empty()) {
-          ASSERT_TRUE(testsupport::tapUi(world(), view.close)) << where << ": " << view.close;
-          frames(40);
-        }
+        checkView({kStageDialogue, "", "", false}, safeDown(size, inset), where + " dialogue");
+        player.answerDialogues = true;
+        ASSERT_TRUE(framesUntil([&] { return playing(); }, 1800)) << where;
+      } else {
+        frames(30);
       }
-      // The window resized to the next shape while the screen shows, as a player drags it.
+      checkView(c.views.front(), safeDown(size, inset), where);
+      if (play) checkBoard(safeDown(size, inset), where);
+      // The window resized to the next shape while the screen shows, as a player drags it,
+      // and back.
       const Size next = kSizes[(s + 1) % std::size(kSizes)];
       show(next, inset);
       frames(3);
       const std::string resized = where + " resized to " + describe(next, inset);
       checkView(c.views.front(), safeDown(next, inset), resized);
       if (play) checkBoard(safeDown(next, inset), resized);
+      show(size, inset);
+      frames(3);
+      for (size_t v = 1; v < c.views.size(); ++v) {
+        const View& view = c.views[v];
+        engine::GameObject* panel = object(view.root);
+        ASSERT_NE(panel, nullptr) << where << ": " << view.root;
+        if (!view.open.empty())
+          ASSERT_TRUE(testsupport::tapUi(world(), view.open)) << where << ": " << view.open;
+        else
+          panel->setActive(true);
+        frames(40);
+        checkView(view, safeDown(size, inset), where + " " + view.root);
+        if (!view.close.empty()) {
+          ASSERT_TRUE(testsupport::tapUi(world(), view.close)) << where << ": " << view.close;
+          frames(40);
+        } else {
+          panel->setActive(false);
+          frames(2);
+        }
+      }
     }
 }
 

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "app/GameSetup.h"
+#include "engine/assets/Preferences.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/LevelController.h"
+#include "src/data/NoteDelaySetting.h"
 #include "src/data/PlayCounter.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
@@ -132,6 +136,41 @@ class MenuWalk : public testsupport::GameWalk {
     ASSERT_TRUE(overlayGone()) << "mode select ends the overlay";
   }
 };
+
+// What the store file holds now, read as the next start of the game would read it.
+float storedDelay(const std::filesystem::path& data) {
+  return engine::Preferences(data / engine::Preferences::kDefaultFileName)
+      .getFloat(game::PrefKeys::timeNoteDelay, 0.0f);
+}
+
+TEST_F(MenuWalk, SettingsAreOnDiskAtOnceAndTheNoteDelayStaysWithinItsBound) {
+  const std::filesystem::path data = engine.services().files.dataFolder();
+  ASSERT_TRUE(world().scenes().loadSceneNow("Home"));
+  frames(5);
+  tap("UI/SafeArea/SettingsButton");
+  const std::string delay = "UI/SafeArea/SettingsPanel/Box/Delay/";
+  const std::string bound = std::to_string(static_cast<int>(game::kMaxNoteDelayMs));
+  EXPECT_NE(text(delay + "Caption").find(bound + "ms"), std::string::npos)
+      << "the caption says the bound: " << text(delay + "Caption");
+  struct Case {
+    const char* button;
+    int presses;
+    const char* shows;
+    float stored;
+  };
+  for (const Case& c :
+       {Case{"Minus", 1, "-50ms", -50.0f}, Case{"Minus", 30, "-500ms", game::kMinNoteDelayMs},
+        Case{"Plus", 3, "-350ms", -350.0f}, Case{"Plus", 40, "500ms", game::kMaxNoteDelayMs}}) {
+    for (int i = 0; i < c.presses; ++i) tap(delay + c.button);
+    EXPECT_EQ(text(delay + "Value"), c.shows) << c.button << " x" << c.presses;
+    EXPECT_FLOAT_EQ(storedDelay(data), c.stored) << "written at once";
+  }
+  tap("UI/SafeArea/SettingsPanel/Box/Vibration");
+  EXPECT_EQ(engine::Preferences(data / engine::Preferences::kDefaultFileName)
+                .getInt(game::PrefKeys::isVibration, 1),
+            0)
+      << "a switch too is on disk before anything else saves";
+}
 
 TEST_F(MenuWalk, HomeSettingsModeSelectAStoryWeekPlayAndBackHome) {
   ASSERT_TRUE(world().scenes().loadSceneNow("Home"));

@@ -167,5 +167,32 @@ TEST(TestBanner, TheShownBannerIsAStripAlongTheBottomUntilHidden) {
   EXPECT_NE(strip(), nullptr) << "and back when shown again";
 }
 
+TEST_F(TestAdTest, TheAdsButtonsStayOnAWindowOfAnyShape) {
+  engine::Screen& screen = engine::Screen::of(ui.world);
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{540, 960}, Size{960, 540}, Size{1024, 768}, Size{1080, 2340}}) {
+    screen.setSize(size.w, size.h);
+    Calls seen;
+    manager->ShowRewardedAd(seen.note("success"), seen.note("fail"), seen.note("skip"));
+    ASSERT_TRUE(adOnScreen()) << size.w << "x" << size.h;
+    ui.frame();
+    for (const char* name : {"Close", "Finish", "Fail"}) {
+      engine::RectPlacement placement;
+      engine::Canvas* canvas = nullptr;
+      ASSERT_TRUE(engine::placementOf(button(name)->transform(), placement, &canvas));
+      const engine::Rect r = engine::screenBounds(placement, canvas->canvasToScreen());
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= size.w && r.y + r.height <= size.h)
+          << name << " at " << r.x << "," << r.y << " on " << size.w << "x" << size.h;
+    }
+    press("Close");
+    ASSERT_TRUE(until([&] { return !seen.seen.empty(); }));
+    ui.run(0.1);
+    ASSERT_TRUE(
+        until([&] { return engine::Services::of(ui.world).ads->isLoaded(AdFormat::Rewarded); }));
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -167,8 +167,9 @@ def settings_panel():
         rows.append(switch_row(name, -120 - i * 90, method, s))
     # The delay's caption sits above its row, clear of the last switch.
     delay = obj("Delay", rect((0.5, 1), (440, 76), (0, -120 - 4 * 90 - 50), pivot=(0.5, 1)), None, [
+        # The bound is the game's (NoteDelaySetting.h): notes still spawn before they are due.
         obj("Caption", rect((0.5, 1), (440, 36), (0, 40), pivot=(0.5, 1)),
-            [text("ĐỘ TRỄ NỐT", 26, GOLD)]),
+            [text("ĐỘ TRỄ NỐT (-500 đến 500ms)", 26, GOLD)]),
         button("Minus", rect((0, 0.5), (96, 76), (48, 0)), "−50", [call(s, "OnMinusDelayTime")],
                BLUE, 30, sound=TAB),
         obj("Value", rect((0.5, 0.5), (220, 76)), [text("0ms", 34)]),
@@ -409,9 +410,10 @@ def event_scene():
         obj("Glow", full(-12), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
         obj("Caption", rect((0.5, 1), (400, 36), (0, -22)), [text("PHẦN THƯỞNG", 24, GOLD)]),
         obj("Icons", rect((0.5, 0.5), (400, 90), (0, -14)), None, []),
-        obj("IconTemplate", rect((0, 0.5), (90, 90), (50, 0)), [
-            image([0.35, 0.3, 0.55, 1], raycast=False)],
-            [obj("Label", rect((0.5, 0), (130, 30), (0, 14)), [text("", 18)])], active=False),
+        # The caption sits under its icon, clear of the picture.
+        obj("IconTemplate", rect((0, 0.5), (116, 72), (64, 10)), [
+            dict(image(WHITE, raycast=False), preserveAspect=True)],
+            [obj("Label", rect((0.5, 0), (130, 26), (0, -14)), [text("", 18)])], active=False),
         obj("Received", rect((1, 0), (110, 30), (-62, 22)), [image(GREEN, raycast=False)],
             [label("ĐÃ NHẬN", 18)], active=False),
         obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
@@ -430,8 +432,8 @@ def event_scene():
             obj("Title", rect((0.5, 1), (480, 60), (0, -50)), [text("NHẬN THƯỞNG!", 44, GOLD)]),
             obj("Icons", rect((0.5, 0.5), (400, 120), (0, -20)), None, []),
             obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
-                image([0.35, 0.3, 0.55, 1], raycast=False)],
-                [obj("Label", rect((0.5, 0), (130, 30), (0, 16)), [text("", 20)])], active=False),
+                image(WHITE, raycast=False)],
+                [obj("Label", rect((0.5, 0), (130, 30), (0, -18)), [text("", 20)])], active=False),
             obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
         ])], active=False)
     screen = {"type": "EventController", "tListHolder": "@UI/List/Viewport/Content",
@@ -530,7 +532,7 @@ def cell_marks(path):
 
 
 def selection_cell(path, name, x, fields, caption, icon=None, kind="CharacterSelectCell",
-                   tall_label=False):
+                   tall_label=False, label_size=19):
     """A cell at `path` (its own full path), `x` from the strip's left edge."""
     cell = {"type": kind, "gLock": f"{path}/Lock", "gSelect": f"{path}/Select",
             "gInUse": f"{path}/InUse"}
@@ -544,7 +546,7 @@ def selection_cell(path, name, x, fields, caption, icon=None, kind="CharacterSel
                             [image([1, 1, 1, 1 if icon else 0], raycast=False)]))
     label_rect = (full(8) if tall_label else
                   rect((0, 0), (-8, 64), (0, 46), anchor_max=(1, 0)))
-    children.append(obj("Label", label_rect, [text(caption, 17 if tall_label else 19)]))
+    children.append(obj("Label", label_rect, [text(caption, 17 if tall_label else label_size)]))
     comps = [image(GREY), {"type": "Button", "onClick": [call(f"{path}#{kind}", "OnClick")]},
              click_sound(TAB), cell]
     return obj(name, rect((0, 0.5), CELL, (x + CELL[0] / 2, 0)), comps,
@@ -602,7 +604,10 @@ def catalogue_panel(name, prefix, folder, items, scale):
         panel["listSpriteDefault"] = FREE_STAGES
         cells = []
         template_path = f"{base}/CellTemplate"
-        extra.append(selection_cell(template_path, "CellTemplate", 10, {}, "", tall_label=True))
+        # A stage's cell shows its song's opponent, the placeholder cell the default one; its
+        # three lines of singer and song sit under the picture.
+        extra.append(selection_cell(template_path, "CellTemplate", 10, {}, "",
+                                    icon_of("default-op"), label_size=14))
         extra[-1]["active"] = False
         width = 640
     else:

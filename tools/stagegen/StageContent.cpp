@@ -15,6 +15,8 @@ constexpr const char* kRoot = "Stage";
 constexpr double kCardY = 2.2;
 constexpr double kSideX = 2.1;
 constexpr double kSpeakerX = 3.9;
+// Where the middle of the screen is on the stage while it faces the player.
+constexpr double kFacingPlayerX = 1.1;
 // Opponent notes cost nothing: a long opponent stretch must not end a flawless run.
 constexpr double kEnemyDamage = 0.0;
 
@@ -169,13 +171,13 @@ Json placed(Json node, double x, double y, double scale = 1) {
 }
 
 Json animationObject(const std::string& name, const std::string& sprite,
-                     const std::string& controller) {
+                     const std::string& controller, double x = 0) {
   Json animator;
   animator["type"] = "Animator";
   animator["controller"] = res(kArt + "/" + controller);
   Json node = objectNode(name, Json::array({spriteRenderer(kArt + "/" + sprite, 200),
                                             std::move(animator), Json{{"type", "AnimationTool"}}}));
-  node = placed(std::move(node), 0, kCardY);
+  node = placed(std::move(node), x, kCardY);
   node["active"] = false;
   return node;
 }
@@ -265,8 +267,10 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
   children.push_back(
       placed(characterNode(cast.player, true, "Player", at("Player"), 12), kSideX, kFloorY));
   children.push_back(animationObject("Intro", "card-ready", "intro"));
-  children.push_back(animationObject("Clear", "card-clear", "clear"));
-  children.push_back(animationObject("Lose", "card-lose", "lose"));
+  // The clear and lose cards play while the stage faces the player: they stand towards the
+  // player's side, so they show whole on the screen.
+  children.push_back(animationObject("Clear", "card-clear", "clear", kFacingPlayerX));
+  children.push_back(animationObject("Lose", "card-lose", "lose", kFacingPlayerX));
   children.push_back(judgementCanvas());
   if (file.lanternCue)
     for (Json& cue : lanternCueNodes(kRoot, kArt)) children.push_back(std::move(cue));

@@ -22,12 +22,12 @@ struct StageFile {
   bool dialogue = false;
   // The stage opens the letter game at this music time (seconds); negative: never.
   double letterGameAt = -1;
-  // A festival stage: the lantern swings past the moon (collider, logic and clip cues).
-  bool lanternCue = false;
   // A stage with videos of its own (a screen that plays through the song, an intro before
   // it) made for a song of this tempo and length; 0: none.
   double videoBpm = 0;
   double videoSeconds = 0;
+  // A festival stage: the lantern swings past the moon (collider, logic and clip cues).
+  bool lanternCue = false;
 };
 
 struct StageCast {

@@ -195,12 +195,12 @@ bool readEventStages(const std::filesystem::path& events, std::vector<stagegen::
                                      [&](const stagegen::StageFile& s) { return s.id == id; });
       if (known) continue;
       out.push_back({id, &stagegen::stageLooks().front(), stagegen::kEventLight, "", ""});
-      out.back().lanternCue = true;
       if (id == kVideoStage &&
           !chartTiming(events.parent_path(), id, out.back().videoBpm, out.back().videoSeconds)) {
         engine::logError("stagegen: cannot read the tempo of the video stage's chart");
         ok = false;
       }
+      out.back().lanternCue = true;
     }
   }
   return ok;

@@ -90,15 +90,22 @@ void LocalAssetDelivery::run(const std::shared_ptr<AssetPackRequest>& request,
   std::optional<AssetPackLocation> beside;
   for (const auto& root : settings_.packRoots)
     if ((beside = find(root))) break;
-  // A pack that has an address comes from there; a copy downloaded before is kept and used.
+  // A pack that has an address comes from there; a copy downloaded before is kept and used
+  // while it passes its check, and otherwise moved aside for the next source.
   const auto downloaded = find(settings_.downloadFolder);
-  if (url.empty() || downloaded) {
-    const auto& pack = url.empty() && beside ? beside : downloaded;
-    if (!pack) {
+  bool storedBroken = false;
+  if (downloaded && (!url.empty() || !beside)) {
+    if (deliver(*request, *downloaded, stop, true) || request->isDone()) return;
+    storedBroken = true;
+  }
+  if (url.empty()) {
+    if (beside)
+      deliver(*request, *beside, stop);
+    else if (storedBroken)
+      request->fail(AssetPackError::CorruptPack, "the stored copy does not load");
+    else
       request->fail(AssetPackError::PackUnavailable, "no pack of that name");
-      return;
-    }
-    return deliver(*request, *pack, stop);
+    return;
   }
   auto failed = download(*request, url, stop);
   if (!failed) return;
@@ -106,7 +113,8 @@ void LocalAssetDelivery::run(const std::shared_ptr<AssetPackRequest>& request,
       !stop.stop_requested()) {
     logWarning("Pack {}: the download failed ({}: {}); the copy beside the game is used", name,
                toString(failed->error), failed->detail);
-    return deliver(*request, *beside, stop);
+    deliver(*request, *beside, stop);
+    return;
   }
   request->fail(failed->error, failed->detail);
 }
@@ -157,8 +165,10 @@ std::optional<PackDownloadResult> LocalAssetDelivery::download(AssetPackRequest&
   PackDownloadResult result = downloader_(url, partial, request, settings_.maxDownloadBytes, stop);
   if (result.error == AssetPackError::None) {
     // Checked before it takes the place of the pack: a bad download never becomes "the" copy.
-    if (auto bad = checkZipPack(partial, settings_.limits, {},
-                                [&] { return stop.stop_requested() || request.cancelRequested(); }))
+    if (auto bad = checkZipPack(
+            partial, settings_.limits, {},
+            [&] { return stop.stop_requested() || request.cancelRequested(); },
+            settings_.entryCheck))
       result = {AssetPackError::CorruptPack, *bad};
   }
   if (result.error == AssetPackError::None) {
@@ -173,20 +183,32 @@ std::optional<PackDownloadResult> LocalAssetDelivery::download(AssetPackRequest&
   return std::nullopt;
 }
 
-void LocalAssetDelivery::deliver(AssetPackRequest& request, AssetPackLocation location,
-                                 const std::stop_token& stop) {
+bool LocalAssetDelivery::deliver(AssetPackRequest& request, AssetPackLocation location,
+                                 const std::stop_token& stop, bool stored) {
   if (location.isArchive) {
     request.report(AssetPackStatus::Verifying, 0.0f);
+    const auto cancelled = [&] { return stop.stop_requested() || request.cancelRequested(); };
     auto bad = checkZipPack(
         location.path, settings_.limits,
-        [&](float progress) { request.report(AssetPackStatus::Verifying, progress); },
-        [&] { return stop.stop_requested() || request.cancelRequested(); });
+        [&](float progress) { request.report(AssetPackStatus::Verifying, progress); }, cancelled,
+        stored ? settings_.entryCheck : ZipEntryCheck{});
+    if (bad && stored && !cancelled()) {
+      // Kept, it would make its week unplayable on every later run: it is never fetched again.
+      std::error_code error;
+      const auto aside = location.path.string() + ".broken";
+      std::filesystem::rename(location.path, aside, error);
+      logWarning(
+          "Pack {}: the stored copy does not load ({}); {}", location.name, *bad,
+          error ? "it cannot be moved aside: " + error.message() : "moved aside to " + aside);
+      return false;
+    }
     if (bad) {
       request.fail(AssetPackError::CorruptPack, *bad);
-      return;
+      return false;
     }
   }
   request.succeed(std::move(location));
+  return true;
 }
 
 std::shared_ptr<CellularDataConfirmation> LocalAssetDelivery::showCellularDataConfirmation() {

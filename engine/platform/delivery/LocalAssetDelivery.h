@@ -33,6 +33,9 @@ struct LocalAssetDeliverySettings {
   // A PEM file trusted for the pack server instead of the system's certificates.
   std::string caFile;
   double downloadStallSeconds = 20;
+  // What each entry of a downloaded or stored pack must pass (that its audio decodes, that its
+  // documents read) before the pack is kept or used; set by the engine, none checks nothing.
+  ZipEntryCheck entryCheck;
 
   // Reads "asset_packs.json" ({"baseUrl": ..., "packs": {name: url}, "mobileData": bool,
   // "caFile": path}); a missing file keeps the defaults, a malformed one is logged and ignored.
@@ -50,8 +53,10 @@ using PackDownloader = std::function<PackDownloadResult(
 // downloads from an http(s) address (the engine's web transport unless another downloader is
 // set). Every pack is checked on a worker thread before it is handed out (a zip is read
 // through once under its caps), which is the request's progress; a download reports its own
-// progress first and is kept in the download folder only once it reads as a sound zip. When a
-// download fails and the pack is also beside the game, that copy is used.
+// progress first and is kept in the download folder only once it reads as a sound zip whose
+// entries pass `entryCheck`. A stored download that no longer passes is moved aside (logged),
+// and the pack comes anew from its address or from beside the game. When a download fails and
+// the pack is also beside the game, that copy is used.
 class LocalAssetDelivery : public AssetDelivery {
  public:
   explicit LocalAssetDelivery(LocalAssetDeliverySettings settings);
@@ -74,7 +79,10 @@ class LocalAssetDelivery : public AssetDelivery {
   // The error of a failed download, or none once the pack is delivered.
   std::optional<PackDownloadResult> download(AssetPackRequest& request, const std::string& url,
                                              const std::stop_token& stop);
-  void deliver(AssetPackRequest& request, AssetPackLocation location, const std::stop_token& stop);
+  // Checks the pack and hands it out. A stored download that fails is moved aside and false
+  // returned, for the caller to fall back; any other failure fails the request.
+  bool deliver(AssetPackRequest& request, AssetPackLocation location, const std::stop_token& stop,
+               bool stored = false);
 
   LocalAssetDeliverySettings settings_;
   Presenter presenter_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/serialize/Fields.h"
@@ -143,7 +144,9 @@ std::string TextGameController::RandomText(float maximumSeconds) {
   float r = random.range(0.0f, total);
   for (const TextGameTextList* row : candidates) {
     if (r < row->percent) {
-      timeLimit = static_cast<int>(row->time);
+      // The table comes from a file: a time past the int range must not be converted as is,
+      // and a negative one is no time at all.
+      timeLimit = engine::clampedInt(row->time, 0);
       if (row->listText.empty()) break;
       const int pick = random.range(0, static_cast<int>(row->listText.size()));
       return row->listText[static_cast<std::size_t>(pick)];

@@ -21,6 +21,7 @@
 #include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
 #include "src/data/LevelController.h"
+#include "src/data/NoteDelaySetting.h"
 #include "src/data/PlayCounter.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
@@ -100,7 +101,7 @@ void GameController::start() {
 }
 
 void GameController::ReadSettings() {
-  noteDelaySetting_ = Prefs::getFloat(PrefKeys::timeNoteDelay, 0.0f);
+  noteDelaySetting_ = StoredNoteDelay();
   displayOpNote_ = Prefs::getInt(PrefKeys::isDisplayOpNote, 1) > 0;
   // The vibration setting switches the haptics as a whole; callers never test it.
   engine::Haptics::of(world()).setEnabled(Prefs::getInt(PrefKeys::isVibration, 1) > 0);

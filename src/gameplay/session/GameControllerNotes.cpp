@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/tween/TweenSystem.h"
 #include "src/data/GameConfig.h"
 #include "src/data/LevelController.h"
@@ -13,6 +14,11 @@
 namespace game {
 
 namespace {
+
+// An onset's strength picks its lane; the analysis of a damaged clip can report NaN or
+// infinity, which would poison the running minimum and maximum. Such an onset counts as 0.
+float finiteStrength(float strength) { return std::isfinite(strength) ? strength : 0.0f; }
+constexpr int kMaxLaneCode = 1'000'000;
 
 bool opponentNoteShown(float startTime, float lastPlayerNoteEndTime, bool displayOpNote,
                        const std::string& songID) {
@@ -64,7 +70,7 @@ void GameController::GenerateCustomSongNotes() {
     if (beatBuffer.capacity() < analysis->beats.size()) beatBuffer.reserve(analysis->beats.size());
     if (onsetBuffer.capacity() < 64) onsetBuffer.reserve(64);
     for (const engine::AnalysedOnset& onset : analysis->OnsetsIn(customNotesQueriedTime, spawnTime))
-      onsetBuffer.push_back({onset.time, onset.length, onset.strength});
+      onsetBuffer.push_back({onset.time, onset.length, finiteStrength(onset.strength)});
     for (const engine::AnalysedBeat& beat : analysis->BeatsUntil(spawnTime))
       beatBuffer.push_back(beat.time);
   }
@@ -83,7 +89,10 @@ void GameController::GenerateCustomSongNotes() {
     } else if (onset.strength > maxOnsetStrength) {
       maxOnsetStrength = onset.strength;
     }
-    const int n = std::abs(static_cast<int>(onset.strength * 100 / divisor));
+    // Bounded before the conversion: the lane comes from it modulo 8, and abs(INT_MIN) is
+    // undefined as well.
+    const int n =
+        std::abs(engine::clampedInt(onset.strength * 100 / divisor, -kMaxLaneCode, kMaxLaneCode));
     // Side 0 is the player's with neither flag set.
     const bool isPlayerNote = ((side != 0) == isSwap) != isDataSwap;
     bool isVisible = true;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 namespace game {
 namespace {
 
@@ -26,15 +28,7 @@ std::optional<double> numberInText(std::string_view text) {
   return result;
 }
 
-// Out-of-range conversions are undefined, so clamp before casting.
-std::int32_t truncateToInt(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-  if (value <= kMin) return std::numeric_limits<std::int32_t>::min();
-  if (value >= kMax) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(value);
-}
+std::int32_t truncateToInt(double value) { return engine::clampedInt(value); }
 
 float narrowToFloat(double value) {
   constexpr double kMax = std::numeric_limits<float>::max();

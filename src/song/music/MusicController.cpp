@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Services.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Music time below which the beat still follows the scene's own clock.
 constexpr float kMusicClockStart = 0.1f;
+// A custom song's tempo beyond this is no tempo: at 1000 bpm a beat is 60 ms.
+constexpr int kMaxTempo = 1000;
 
 }  // namespace
 
@@ -52,7 +55,8 @@ void MusicController::Init(std::shared_ptr<Song> song, MusicSession session) {
     tempo = customSongTempo();
   else if (run != nullptr && run->customSongData)
     tempo = run->customSongData->FirstBeatTempo();
-  if (tempo) bpm = static_cast<std::int32_t>(std::lround(*tempo));
+  // The analysis of a damaged clip may report any float; the clock's tempo stays a sane int.
+  if (tempo && std::isfinite(*tempo)) bpm = engine::roundedInt(*tempo, 1, kMaxTempo);
   if (gameController.mapData && gameController.mapData->videoPlayer)
     musicPlayer = gameObject().addComponent<MusicVideoPlayer>();
 }
@@ -61,7 +65,8 @@ void MusicController::LoadLevelChart(const Song& song) {
   std::span<const std::string> stageCharts;
   if (gameController.mapData) stageCharts = gameController.mapData->noteDatas;
   levelData = ReadSongChart(engine::Services::of(world()), song, stageCharts);
-  maxNoteBonus = levelData.noteCount * 150 / 400;
+  // In 64 bits: a downloaded chart may claim up to 2^31 notes, and times 150 would overflow.
+  maxNoteBonus = static_cast<int>(std::int64_t{levelData.noteCount} * 150 / 400);
 }
 
 void MusicController::LoadMusic(std::shared_ptr<Song> song) {

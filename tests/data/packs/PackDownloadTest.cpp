@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/platform/delivery/LocalAssetDelivery.h"
+#include "engine/runtime/PackEntryCheck.h"
 #include "tests/data/packs/PackWorld.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ZipFiles.h"
@@ -60,6 +62,7 @@ class PackDownloadTest : public ::testing::Test {
     settings.downloadFolder = stored();
     settings.maxDownloadBytes = maxBytes;
     settings.downloadStallSeconds = 2;
+    settings.entryCheck = engine::checkPackEntry;  // as the engine sets it
     settings.readFile(data() / engine::LocalAssetDeliverySettings::kFileName);
     return std::make_unique<engine::LocalAssetDelivery>(settings);
   }
@@ -187,6 +190,49 @@ TEST_F(PackDownloadTest, WhenTheServerIsDownThePackBesideTheGameIsUsed) {
   EXPECT_TRUE(log.contains("the copy beside the game is used"));
   EXPECT_TRUE(w.resources().exists<engine::TextAsset>("Level/weekD-song"));
   EXPECT_TRUE(storedFiles().empty());
+}
+
+// A pack whose entries read well but whose audio does not decode would make its week
+// unplayable for good once kept: it is refused when downloaded, and a stored one is moved
+// aside, after which the pack comes anew from its address or from beside the game.
+TEST_F(PackDownloadTest, APackWhoseAudioDoesNotDecodeIsNeverKept) {
+  const std::vector<std::pair<std::string, std::string>> broken = {
+      {"Level/weekD-song.json", kChart}, {"MusicData/weekD-song_Inst.mp3", noise(20000)}};
+  {
+    writeZip(served() / "weekD.zip", broken);
+    PackWorld w(delivery());
+    engine::LogCapture log;
+    w.packs().LoadPack(weekSong("weekD"));
+    ASSERT_TRUE(w.untilDone());
+    EXPECT_FALSE(w.packs().currentAsset);
+    EXPECT_TRUE(log.contains("weekD : CorruptPack"));
+    EXPECT_TRUE(log.contains("MusicData/weekD-song_Inst.mp3 does not decode"));
+    EXPECT_TRUE(storedFiles().empty());
+  }
+  writeZip(served() / "weekD.zip", {{"Level/weekD-song.json", kChart}});
+  writeZip(besideGame() / "weekD.zip", {{"Level/weekD-song.json", kChart}});
+  for (const bool withAddress : {true, false}) {
+    SCOPED_TRACE(withAddress ? "downloaded anew" : "server down: beside the game");
+    std::filesystem::remove_all(stored());
+    writeZip(stored() / "weekD.zip", broken);
+    if (!withAddress) server->stop();
+    const size_t requestsBefore = withAddress ? packRequests() : 0;
+    PackWorld w(delivery());
+    engine::LogCapture log;
+    w.packs().LoadPack(weekSong("weekD"));
+    ASSERT_TRUE(w.untilDone());
+    ASSERT_TRUE(w.packs().currentAsset);
+    EXPECT_EQ(log.count("Pack weekD: the stored copy does not load"), 1u);
+    if (withAddress) {
+      EXPECT_EQ(packRequests() - requestsBefore, 1u);
+    }
+    auto files = storedFiles();
+    std::sort(files.begin(), files.end());
+    const std::vector<std::string> expected =
+        withAddress ? std::vector<std::string>{"weekD.zip", "weekD.zip.broken"}
+                    : std::vector<std::string>{"weekD.zip.broken"};
+    EXPECT_EQ(files, expected);
+  }
 }
 
 }  // namespace

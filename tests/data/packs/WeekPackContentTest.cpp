@@ -11,6 +11,7 @@
 #include "engine/assets/ZipSource.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Registration.h"
+#include "engine/runtime/PackEntryCheck.h"
 #include "engine/runtime/TemplateRegistration.h"
 #include "engine/serialize/Template.h"
 #include "src/song/chart/LevelChart.h"
@@ -41,7 +42,8 @@ TEST(WeekPackContent, EachPackHoldsItsWeeksStagesChartsAndAudio) {
     EXPECT_GE(songs.size(), 3u) << "a story week of three songs";
     const auto archive = std::filesystem::path(RHYTHM_PACK_DIR) / (pack + ".zip");
     ASSERT_TRUE(std::filesystem::exists(archive));
-    EXPECT_FALSE(engine::checkZipPack(archive));
+    // Read whole as a download is before it is kept: its audio decodes, its documents read.
+    EXPECT_FALSE(engine::checkZipPack(archive, {}, {}, {}, engine::checkPackEntry));
 
     engine::Resources resources(kResources);
     engine::registerTemplateResources(resources);

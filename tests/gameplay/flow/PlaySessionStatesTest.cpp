@@ -75,8 +75,10 @@ void sendWindowEvent(engine::SdlEventPump& pump, PlayScene& play, Uint8 event) {
 std::map<std::string, bool> hudSeen(PlayScene& play) {
   std::map<std::string, bool> seen;
   for (const char* path :
-       {"HUD/SafeArea/ScoreLine", "HUD/SafeArea/PauseButton", "HUD/SafeArea/MusicTimeBar", "HUD/SafeArea/HealthBar", "HUD/SafeArea/SkipButton",
-        "HUD/SafeArea/StartCount", "HUD/SafeArea/PausePanel", "HUD/SafeArea/ReplayScreen", "HUD/SafeArea/GameResult", "HUD/SafeArea/GameOver"})
+       {"HUD/SafeArea/ScoreLine", "HUD/SafeArea/PauseButton", "HUD/SafeArea/MusicTimeBar",
+        "HUD/SafeArea/HealthBar", "HUD/SafeArea/SkipButton", "HUD/SafeArea/StartCount",
+        "HUD/SafeArea/PausePanel", "HUD/SafeArea/ReplayScreen", "HUD/SafeArea/GameResult",
+        "HUD/SafeArea/GameOver"})
     seen[path] = shown(play, path);
   seen["tap line"] = play.c().tTapArea && play.c().tTapArea->gameObject().activeInHierarchy();
   seen["state " + std::to_string(static_cast<int>(play.c().gameState))] = true;
@@ -92,7 +94,8 @@ TEST(PlaySessionStates, APauseInAnyCountdownHoldsItUntilThePlayerResumes) {
     GameController& c = play.c();
     if (which == Countdown::AfterRevival) {
       ASSERT_TRUE(play.until([&] { return active(c.gameUI->gReplayScreen); }, 120));
-      EXPECT_FALSE(shown(play, "HUD/SafeArea/PauseButton")) << "no pause button on the revival offer";
+      EXPECT_FALSE(shown(play, "HUD/SafeArea/PauseButton"))
+          << "no pause button on the revival offer";
       ASSERT_TRUE(play.until([&] { return play.ads->isShowing(); }, 6));
       ASSERT_TRUE(play.ads->finishShow());
     } else if (which == Countdown::AfterResume) {
@@ -104,7 +107,8 @@ TEST(PlaySessionStates, APauseInAnyCountdownHoldsItUntilThePlayerResumes) {
     // The revival's loading overlay fades out first; it takes the taps while it shows.
     ASSERT_TRUE(play.until([&] { return !AlphaLoading::HasInstance(); }, 1));
     ASSERT_TRUE(countdownShown(play));
-    ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton")) << "the pause button is up in the countdown";
+    ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton"))
+        << "the pause button is up in the countdown";
     EXPECT_EQ(c.gameState, GameState::PAUSE);
     EXPECT_FALSE(countdownShown(play)) << "the countdown stops with the pause";
     const float pausedAt = musicTime(play);
@@ -143,7 +147,8 @@ TEST(PlaySessionStates, SkippingTheEndOrLoseAnimationLeadsToTheScreenItWouldHave
       PlayScene play(test.args);
       GameController& c = play.c();
       ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 20));
-      ASSERT_TRUE(play.until([&] { return shown(play, "HUD/SafeArea/SkipButton"); }, 150, test.tapNotes))
+      ASSERT_TRUE(
+          play.until([&] { return shown(play, "HUD/SafeArea/SkipButton"); }, 150, test.tapNotes))
           << "the animation starts with its skip button";
       if (skip) {
         ASSERT_TRUE(play.press("HUD/SafeArea/SkipButton"));
@@ -275,8 +280,9 @@ TEST(PlaySessionStates, AGameOverScreenTakesOnePress) {
     const char* first;
     const char* second;
   };
-  const Case cases[] = {{"HUD/SafeArea/GameOver/ReplayButton", "HUD/SafeArea/GameOver/ReplayButton"},
-                        {"HUD/SafeArea/GameOver/HomeButton", "HUD/SafeArea/GameOver/ReplayButton"}};
+  const Case cases[] = {
+      {"HUD/SafeArea/GameOver/ReplayButton", "HUD/SafeArea/GameOver/ReplayButton"},
+      {"HUD/SafeArea/GameOver/HomeButton", "HUD/SafeArea/GameOver/ReplayButton"}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.first);
     PlayScene play({"--mode", "free", "--song", "nang-som"});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -147,6 +148,18 @@ TEST(LetterGame, RowsArePickedByWeightAmongThoseThatFit) {
   const int draws = 4000;
   for (int i = 0; i < draws; ++i) three += w.game->RandomText(10) == "THREE" ? 1 : 0;
   EXPECT_NEAR(static_cast<double>(three) / draws, 0.75, 0.03);
+
+  // Times from the table file that no int holds (converting them as they are is undefined).
+  const struct {
+    float time;
+    float maximum;
+    int limit;
+  } farRows[] = {{-1e30f, 10, 0}, {std::nanf(""), 10, 0}, {1e30f, 3e38f, 2147483647}};
+  for (const auto& row : farRows) {
+    w.game->dataConfig = {TextGameTextList{row.time, 1, {"FAR"}}};
+    EXPECT_EQ(w.game->RandomText(row.maximum), "FAR") << row.time;
+    EXPECT_EQ(w.game->timeLimit, row.limit) << row.time;
+  }
 
   for (const auto& table : {std::vector<TextGameTextList>{},
                             std::vector<TextGameTextList>{TextGameTextList{30, 1, {"LONG"}}},

@@ -58,7 +58,7 @@ TEST_F(SongListScene, SearchTable) {
 // search from the whole catalogue; names and singers are matched whatever their state.
 TEST_F(SongListScene, TheSearchModeSwitchesStartTheNextSearchAfresh) {
   openScreen();
-  for (const char* path : {"SafeArea/Search/BySongName", "SafeArea/Search/BySinger"}) {
+  for (const char* path : {"SafeArea/SearchModes/BySongName", "SafeArea/SearchModes/BySinger"}) {
     SCOPED_TRACE(path);
     auto* toggle = object(path)->getComponent<engine::Toggle>();
     ASSERT_NE(toggle, nullptr);
@@ -104,6 +104,26 @@ TEST_F(SongListScene, NoMatchShowsTheNoticeAndAnEmptySearchShowsTheTab) {
   EXPECT_EQ(list->listSongs.size(), LevelController::ins->listSong.size() + 1)
       << "the all-songs tab again, with its notice row";
   EXPECT_FALSE(list->informText->gameObject().activeSelf());
+}
+
+TEST_F(SongListScene, TryAnotherKeywordClearsTheSearchAndTheFieldTakesTheNextTyping) {
+  openScreen();
+  tap("SafeArea/Search/Field");
+  engine::ScriptedInput::of(world()).text(world().time().frameCount + 1, "khong co bai nay");
+  frames(3);
+  ASSERT_TRUE(list->buttonOrderSong2->activeSelf());
+  tap("SafeArea/OrderSong");
+  frames(2);
+  EXPECT_EQ(list->searchInputField->text(), "");
+  EXPECT_EQ(list->listSongs.size(), LevelController::ins->listSong.size() + 1)
+      << "the all-songs tab again, with its notice row";
+  EXPECT_FALSE(list->buttonOrderSong2->activeSelf());
+  EXPECT_FALSE(list->informText->gameObject().activeSelf());
+  EXPECT_TRUE(list->searchInputField->isFocused());
+  engine::ScriptedInput::of(world()).text(world().time().frameCount + 1, "pho dem");
+  frames(3);
+  EXPECT_EQ(ids(list->listSongs), (std::vector<std::string>{"pho-dem"}))
+      << "typed without tapping the field again";
 }
 
 TEST_F(SongListScene, FavouritesAreMarkedListedAndKeptAcrossARestart) {

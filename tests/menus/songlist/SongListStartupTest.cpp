@@ -33,6 +33,17 @@ TEST_F(SongListScene, AFreshInstallKnowsItsBuiltInSongsAndDefaultSong) {
   EXPECT_TRUE(GameStatic::isSongUnlock("tutorial"));
 }
 
+// The news tab lists the catalogue's news songs, in the catalogue's order.
+TEST_F(SongListScene, TheNewsTabListsTheCataloguesNewsSongs) {
+  openScreen();
+  tap("SafeArea/Tabs/TabNews");
+  std::vector<std::string> shown;
+  for (const auto& song : list->listSongs) shown.push_back(song->id);
+  EXPECT_EQ(shown, (std::vector<std::string>{"hat-mua-thu", "giai-dieu-xa", "dan-bau-dien",
+                                             "hai-dang", "song-vo-bo", "bien-xanh"}));
+  EXPECT_NE(row("hat-mua-thu"), nullptr) << "the rows show them";
+}
+
 // An unlock made outside the list (a reward, a random unlock) shows on the rows at once.
 TEST_F(SongListScene, AnUnlockElsewhereRefreshesTheShownRows) {
   openScreen();

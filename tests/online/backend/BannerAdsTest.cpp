@@ -107,7 +107,11 @@ TEST_F(BannerSceneTest, TwoSlotsOneRequestBothSetUpWithPicturesAndATapOpensTheLi
   loadSlots();
   frames(1);
   EXPECT_EQ(listRequests(), 1u) << "the first slot asks; the second uses the stored list";
-  frames(4);
+  // The pictures are decoded off the main thread, so they come a few frames later.
+  ASSERT_TRUE(until([&] {
+    const auto* shown = world.find("Canvas/Home/Show/Picture");
+    return shown != nullptr && shown->getComponent<engine::Image>()->sprite;
+  }));
   EXPECT_EQ(listRequests(), 1u);
   EXPECT_TRUE(home->isBannerSetUp);
   EXPECT_TRUE(result->isBannerSetUp);
@@ -151,9 +155,13 @@ TEST_F(BannerSceneTest, EachWeekBannerHasItsOwnPictureInTheCache) {
   home->SetData(first);
   home->SetData(second);  // the player stepped on before the first picture came
   web->release();
-  frames(4);
   const std::string firstName = home->PictureName(first);
   const std::string secondName = home->PictureName(second);
+  // Pictures are decoded off the main thread before they are stored.
+  ASSERT_TRUE(until([&] {
+    return ImageDownloader::isFileExist(firstName) && ImageDownloader::isFileExist(secondName);
+  }));
+  frames(2);
   EXPECT_EQ(firstName, home->id + "-Làng Gió");
   EXPECT_NE(secondName, firstName) << "a week name that is no file name still has its own";
   EXPECT_TRUE(ImageDownloader::isSafeName(secondName));

@@ -37,7 +37,8 @@ class ImageDownloaderTest : public BackendTest {
     std::optional<bool> done;
     ImageDownloader::download(
         url, name, type, [&](bool ok) { done = ok; }, false);
-    frames(2);
+    // Pictures are decoded on a worker; a download that never calls back is given a moment.
+    until([&] { return done.has_value(); }, 1.0);
     return done;
   }
 };
@@ -120,6 +121,34 @@ TEST_F(ImageDownloaderTest, FailuresNeverReportSuccessAndKeepTheEarlierFile) {
   web.scriptAnswer("/ok.json", 200, "{}");
   EXPECT_EQ(fetch("https://cdn.example.org/ok.json", "taken", "json"), false);
   EXPECT_FALSE(ImageDownloader::writeText("taken", "x"));
+}
+
+// The cap is read from the header, so the header walk and the decoder must agree on what the
+// file is: a marker without a length (RSTn) is two bytes, and bytes whose header says JPEG are
+// decoded as JPEG only, never as what a format-guessing loader finds in the rest (an SVG).
+TEST(PictureCodec, TheHeaderAndTheDecoderAgreeOnWhatAFileIs) {
+  // SOI, RST0, a real frame header of 20000 x 20000, and 64 KB on a decoy of 1 x 1 where a
+  // walker that reads a length after RST0 lands.
+  std::string jpeg = "\xff\xd8\xff\xd0";
+  const std::string frame("\x00\x11\x08\x4e\x20\x4e\x20\x03", 8);
+  jpeg += "\xff\xc0" + frame + std::string(11, '\0');
+  jpeg.resize(4 + 0xffc0, '\0');
+  jpeg += std::string("\xff\xc0\x00\x11\x08\x00\x01\x00\x01\x03", 10) + std::string(11, '\0');
+  const auto* bytes = reinterpret_cast<const uint8_t*>(jpeg.data());
+  const auto size = PictureHeaderSize({bytes, jpeg.size()});
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 20000);
+  EXPECT_EQ(size->height, 20000);
+
+  // A JPEG frame header of 8 x 8, then an SVG of 6000 x 6000.
+  std::string polyglot = std::string("\xff\xd8\xff\xc0\x00\x11\x08\x00\x08\x00\x08\x03", 12) +
+                         std::string(11, '\0') +
+                         R"(<svg xmlns="http://www.w3.org/2000/svg" width="6000" height="6000">)"
+                         R"(<rect width="6000" height="6000" fill="red"/></svg>)";
+  engine::LogCapture log;
+  const auto* mixed = reinterpret_cast<const uint8_t*>(polyglot.data());
+  EXPECT_EQ(DecodePicture({mixed, polyglot.size()}, "polyglot"), nullptr);
+  EXPECT_TRUE(log.contains("Picture polyglot cannot be decoded"));
 }
 
 TEST_F(ImageDownloaderTest, NamesThatWouldLeaveTheCacheAreRefusedBeforeAnyPath) {

@@ -81,6 +81,13 @@ struct PlayScene {
   }
 };
 
+// A downloaded chart may claim any note count; the bonus rows' share is worked out in 64 bits.
+TEST(MusicControllerRows, TheBonusShareOfAHugeNoteCountDoesNotOverflow) {
+  PlayScene scene("huge-count");
+  scene.playOnStage(2.0, R"({"num_note": 2147483647})");
+  EXPECT_EQ(scene.controller->maxNoteBonus, 805306367);
+}
+
 TEST(MusicControllerRows, ReleasedOnePerCallAtTheirMusicTimeInChartOrder) {
   PlayScene scene("rows");
   scene.playOnStage(4.0, kSmallChart);
