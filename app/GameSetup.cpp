@@ -13,6 +13,7 @@
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/gameplay/story/StoryComponents.h"
 #include "src/menus/MenuComponents.h"
+#include "src/menus/SongListStartup.h"
 #include "src/online/AdsManager.h"
 #include "src/online/BackendRegistration.h"
 #include "src/online/RemoteConfig.h"
@@ -47,6 +48,7 @@ void setUpGame(engine::Engine& engine) {
   game::registerPackComponents(registry, world);
   game::registerUiKitComponents(registry, engine::UiActions::of(world));
   game::registerMenuComponents(registry, engine::UiActions::of(world));
+  game::startSongListHooks(world, *services.resources);
   world.system<game::BinaryFileStore>().setDataFolder(services.files.dataFolder());
 }
 

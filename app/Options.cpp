@@ -22,6 +22,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     std::string v;
     if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--realtime") {
+      out.realtime = true;
     } else if (a == "--console") {
       out.console = true;
     } else if (a == "--check-content") {
@@ -119,7 +121,9 @@ bool displayReachable(const Options& options, std::string& error) {
 
 std::string usage() {
   return "usage: rhythm [options]\n"
-         "  --headless              run without a window (offscreen, fixed 60 Hz clock)\n"
+         "  --headless              run without a window (offscreen, fixed 60 Hz steps)\n"
+         "  --realtime              headless: pace frames to real time (else as fast as\n"
+         "                          they run)\n"
          "  --frames N              stop after N frames\n"
          "  --scene NAME            start at this scene instead of the loading screen\n"
          "  --data-dir DIR          keep progress and settings in DIR\n"

@@ -10,6 +10,7 @@ namespace app {
 
 struct Options {
   bool headless = false;
+  bool realtime = false;  // headless: pace frames to the wall clock as a window does
   std::optional<long> frames;
   std::string scene;
   std::string dataDir;

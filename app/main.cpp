@@ -1,4 +1,4 @@
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "app/ConsoleReader.h"
 #include "app/ContentCheck.h"
+#include "app/FramePacer.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/RunSetup.h"
@@ -74,25 +75,31 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<app::ConsoleReader> console;
   if (options.console) {
+    // A developer run: the play scene's developer keys work too.
+    world.flags().developerBuild = true;
     console = std::make_unique<app::ConsoleReader>(world);
     game::installConsoleOverlay(world);
   }
 
-  const double frameTime = 1.0 / world.time().targetFrameRate;
+  using Clock = app::FramePacer::Clock;
+  const auto framePeriod = [&world] { return 1.0 / std::max(1, world.time().targetFrameRate); };
+  // Headless frames keep a fixed step and need no real time, so they run as fast as they can,
+  // except while loads or requests are under way: those frames keep real time, so the work
+  // finishes in the frames it would in a window. --realtime paces every frame.
+  app::FramePacer pacer(framePeriod(), !options.headless && engine.presentsOnVsync(), Clock::now(),
+                        [&engine] {
+                          engine::logInfo(
+                              "The display does not refresh at the frame rate; "
+                              "frames are paced without vsync");
+                          engine.setVsync(false);
+                        });
   long frames = 0;
-  auto last = std::chrono::steady_clock::now();
   while (!world.quitRequested() && (!options.frames || frames < *options.frames)) {
-    // Headless frames keep a fixed step but are paced to real time too, so loads on worker
-    // threads finish in the same frames as in the window.
-    std::this_thread::sleep_until(last + std::chrono::duration<double>(frameTime));
-    const auto now = std::chrono::steady_clock::now();
-    const double delta =
-        options.headless ? frameTime : std::chrono::duration<double>(now - last).count();
-    last = options.headless
-               ? last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(frameTime))
-               : now;
-    engine.step(delta);
+    pacer.setPeriod(framePeriod());
+    const bool paced = !options.headless || options.realtime || engine.backgroundWorkPending();
+    if (const auto wake = pacer.wakeAt(); paced && wake) std::this_thread::sleep_until(*wake);
+    const double real = pacer.frameStarted(Clock::now());
+    engine.step(options.headless ? framePeriod() : real);
     ++frames;
   }
   console.reset();

@@ -28,6 +28,8 @@ void picture(const std::uint8_t* data, std::size_t size);
 void audio(const std::uint8_t* data, std::size_t size);
 void letterTable(const std::uint8_t* data, std::size_t size);
 void dialogue(const std::uint8_t* data, std::size_t size);
+void video(const std::uint8_t* data, std::size_t size);
+void servedSongs(const std::uint8_t* data, std::size_t size);
 
 struct Target {
   std::string_view
@@ -54,6 +56,8 @@ inline constexpr Target kTargets[] = {
     {"audio", &audio},
     {"letter_table", &letterTable},
     {"dialogue", &dialogue},
+    {"video", &video},
+    {"served_songs", &servedSongs},
 };
 
 }  // namespace fuzztarget

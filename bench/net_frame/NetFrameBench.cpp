@@ -1,7 +1,8 @@
 // Frame time of a screen with house banners while banner requests wait on a backend that
 // answers after 2 s, against the same screen with nothing in flight. Arg: requests in flight.
 // Counters: mean, 99th percentile and longest frame in ms over 300 frames (the requests stay in
-// flight for all of them), the first frame included, where the connections are opened.
+// flight for all of them), the first frame included, where the connections are opened. Each
+// case runs a program of its own: singletons the last case's world took down are made again.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,17 +17,32 @@
 #include "engine/net/Web.h"
 #include "engine/runtime/Engine.h"
 #include "engine/serialize/SceneLoader.h"
+#include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
+#include "src/online/BannerAds.h"
+#include "src/online/FrcUpdt.h"
 #include "src/online/GSHelper.h"
 #include "src/online/GSRestAPI.h"
+#include "src/ui/ToastManager.h"
 #include "tools/backend/lib/LocalBackend.h"
 
 namespace {
 
 constexpr int kFrames = 300;
 
+// What a program start holds: no singleton yet, and the configuration's own defaults.
+void freshProgramState() {
+  game::GameConfig::resetToDefaults();
+  game::GSHelper::ResetForTests();
+  game::BannerAds::ResetForTests();
+  game::FrcUpdt::ResetForTests();
+  game::AudioManager2::ResetForTests();
+  game::ToastManager::ResetForTests();
+}
+
 void BM_NetFrame(benchmark::State& state) {
   const int inFlight = static_cast<int>(state.range(0));
+  freshProgramState();
   const auto data =
       std::filesystem::temp_directory_path() / ("rhythm-net-frame-" + std::to_string(::getpid()));
   std::filesystem::create_directories(data / "server");

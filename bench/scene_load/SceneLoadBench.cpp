@@ -1,19 +1,23 @@
-// Loading each scene of the game, synchronously and asynchronously: milliseconds from the
-// request to the end of the new scene's first frame, and the process's memory once it runs.
-// Every load starts from an empty scene. Song audio decodes on its worker thread and is not
-// waited for.
+// Loading each scene of the game, synchronously and asynchronously, drawn by the offscreen
+// renderer as the program draws its window (every picture becomes a texture): milliseconds from
+// the request to the end of the new scene's first drawn frame, the process's peak memory while
+// the scene loads and its memory once it runs. Every load starts cold, from an empty scene with
+// the resource cache emptied. Song audio decodes on its worker thread and is not waited for.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/Options.h"
+#include "app/RunSetup.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "src/audio/AudioManager2.h"
@@ -34,9 +38,16 @@ engine::Engine& engineInstance() {
     engine::EngineOptions o;
     o.dataDir = scratch();
     o.contentDir = std::filesystem::path(RHYTHM_SOURCE_DIR) / "content";
-    o.render = false;
+    o.render = true;
+    o.headlessRenderInterval = 1;  // every frame drawn, as in the window
     auto e = std::make_unique<engine::Engine>(o);
     app::setUpGame(*e);
+    // The run "Game" plays, as --scene Game --mode free --song nang-som starts it.
+    app::Options run;
+    run.mode = "free";
+    run.song = "nang-som";
+    std::string error;
+    if (!app::startRun(e->world(), run, error)) engine::logError("No run for Game: {}", error);
     const auto empty = scratch() / "BenchEmpty.json";
     std::ofstream(empty) << R"({ "name": "BenchEmpty", "objects": [] })";
     e->world().scenes().registerScene(kEmpty, empty.string());
@@ -51,46 +62,83 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
+// The peak resident size since the last resetPeak (the kernel's high-water mark).
 double peakMegabytes() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kilobytes = 0;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      status >> kilobytes;
+      break;
+    }
+    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return kilobytes / 1024.0;
 }
+
+// Starts the high-water mark again from the present size, so each scene reports its own peak.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void startEmpty(engine::Engine& e) {
   e.world().scenes().loadSceneNow(kEmpty);
   e.step(kFrame);
+  e.services().resources->clearCache();
+  resetPeak();
 }
 
-void report(benchmark::State& state) {
+// The process's memory once the scene runs, its peak while the scene loaded, and how far
+// that peak rose above what the process held before the load (the scene's own cost).
+struct Memory {
+  double peak = 0;
+  double added = 0;
+  void measure(double before) {
+    const double now = peakMegabytes();
+    peak = std::max(peak, now);
+    added = std::max(added, now - before);
+  }
+};
+
+void report(benchmark::State& state, const Memory& memory) {
   state.counters["rss_MB"] = residentMegabytes();
-  state.counters["peak_rss_MB"] = peakMegabytes();
+  state.counters["peak_rss_MB"] = memory.peak;
+  state.counters["peak_added_MB"] = memory.added;
 }
 
 void BM_LoadSync(benchmark::State& state, const std::string& scene) {
   engine::Engine& e = engineInstance();
+  Memory memory;
   for (auto _ : state) {
     state.PauseTiming();
     startEmpty(e);
+    const double before = residentMegabytes();
     state.ResumeTiming();
     e.world().scenes().loadSceneNow(scene);
-    e.step(kFrame);  // the new scene's first frame: start and update
+    e.step(kFrame);  // the new scene's first frame: start, update and drawing
+    state.PauseTiming();
+    memory.measure(before);
+    state.ResumeTiming();
   }
-  report(state);
+  report(state, memory);
 }
 
 void BM_LoadAsync(benchmark::State& state, const std::string& scene) {
   engine::Engine& e = engineInstance();
+  Memory memory;
   for (auto _ : state) {
     state.PauseTiming();
     startEmpty(e);
+    const double before = residentMegabytes();
     state.ResumeTiming();
     auto load = e.world().scenes().loadSceneAsync(scene);
     for (int i = 0; i < 60 && e.world().scenes().activeSceneName() != scene; ++i) e.step(kFrame);
     e.step(kFrame);
+    state.PauseTiming();
     if (load->dropped()) state.SkipWithError("the load was dropped");
+    memory.measure(before);
+    state.ResumeTiming();
   }
-  report(state);
+  report(state, memory);
 }
 
 // Every scene file of the game, by its name.

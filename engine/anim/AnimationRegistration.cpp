@@ -4,8 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/anim/VideoClip.h"
-#include "engine/anim/VideoPlayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -27,18 +25,12 @@ void registerAnimationResources(Resources& resources) {
         return parseAnimationClip(file.text(), file.path, sprites);
       },
       {".json"});
-  resources.registerLoader<VideoClip>(
-      [sprites](const ResourceFile& file) {
-        return VideoClip::parse(file.text(), file.path, sprites);
-      },
-      {".json"});
 }
 
 void registerAnimationComponents(ComponentRegistry& registry) {
   registry.add<Animator>("Animator");
   registry.add<Animation>("Animation");
   registry.add<ParticleSystem>("ParticleSystem");
-  registry.add<VideoPlayer>("VideoPlayer");
 }
 
 }  // namespace engine

@@ -5,10 +5,10 @@ namespace engine {
 class Resources;
 class ComponentRegistry;
 
-// Loaders for AnimatorController, AnimationClip and VideoClip (".json"); sprite paths inside
-// them load through the same Resources as engine::Sprite.
+// Loaders for AnimatorController and AnimationClip (".json"); sprite paths inside them load
+// through the same Resources as engine::Sprite.
 void registerAnimationResources(Resources& resources);
-// "Animator", "Animation", "ParticleSystem", "VideoPlayer".
+// "Animator", "Animation", "ParticleSystem".
 void registerAnimationComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -80,6 +81,13 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
 
   OpenResult result = openDatabase();
+  if (result != OpenResult::Opened && readWithoutWriting()) {
+    logError(
+        "Preference store {} can be read but not written; this run keeps its changes in memory "
+        "only",
+        file_.string());
+    return;
+  }
   if (result == OpenResult::Unreadable && moveAside()) result = openDatabase();
   if (result != OpenResult::Opened) {
     values_.clear();
@@ -97,11 +105,7 @@ Preferences::OpenResult Preferences::openDatabase() {
   int code =
       sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<sqlite3, Closer> db(raw);
-  auto fail = [&](std::string_view step, int failed) {
-    logError("Preference store {}: {} failed: {}", file_.string(), step,
-             db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(failed));
-    return isUnreadableCode(failed) ? OpenResult::Unreadable : OpenResult::Unavailable;
-  };
+  auto fail = [&](std::string_view step, int code) { return failed(db.get(), step, code); };
   if (code != SQLITE_OK) return fail("open", code);
   sqlite3_extended_result_codes(db.get(), 1);
   sqlite3_busy_timeout(db.get(), 2000);
@@ -128,27 +132,73 @@ Preferences::OpenResult Preferences::openDatabase() {
       SQLITE_OK) {
     return fail("create table", code);
   }
+  const OpenResult read = readRows(db.get());
+  if (read == OpenResult::Opened) db_ = std::move(db);
+  return read;
+}
+
+Preferences::OpenResult Preferences::failed(sqlite3* db, std::string_view step, int code) const {
+  logError("Preference store {}: {} failed: {}", file_.string(), step,
+           db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  return isUnreadableCode(code) ? OpenResult::Unreadable : OpenResult::Unavailable;
+}
+
+bool Preferences::readWithoutWriting() {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file_, error)) return false;
+  // "immutable" reads the file as it is: no lock, journal or shared memory beside it.
+  std::string uri = "file:";
+  for (const char c : file_.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* raw = nullptr;
+  const int code =
+      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  std::unique_ptr<sqlite3, Closer> db(raw);
+  if (code != SQLITE_OK) return false;
+  sqlite3_extended_result_codes(db.get(), 1);
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  // Quiet: the failed open has said what is wrong with the file.
+  return readRows(db.get(), false) == OpenResult::Opened;
+}
+
+Preferences::OpenResult Preferences::readRows(sqlite3* db, bool report) {
+  values_.clear();
+  auto fail = [&](std::string_view step, int code) {
+    if (!report) return isUnreadableCode(code) ? OpenResult::Unreadable : OpenResult::Unavailable;
+    return failed(db, step, code);
+  };
+  int code = 0;
   {
-    sql::Statement check(db.get(), "PRAGMA quick_check");
+    sql::Statement check(db, "PRAGMA quick_check");
     code = check.step();
     if (code != SQLITE_ROW) return fail("integrity check", code);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (verdict == nullptr || std::string_view(verdict) != "ok") {
       // The full report can run to hundreds of lines; its start says enough.
-      std::string report = verdict == nullptr ? "no answer" : verdict;
-      if (report.size() > 160) report.resize(160);
-      std::replace(report.begin(), report.end(), '\n', ' ');
-      logError("Preference store {}: integrity check failed: {}", file_.string(), report);
+      std::string text = verdict == nullptr ? "no answer" : verdict;
+      if (text.size() > 160) text.resize(160);
+      std::replace(text.begin(), text.end(), '\n', ' ');
+      if (report) logError("Preference store {}: integrity check failed: {}", file_.string(), text);
       return OpenResult::Unreadable;
     }
   }
 
-  if (const std::string foreign = foreignSchema(db.get()); !foreign.empty()) {
-    logError("Preference store {} is not a preference store ({})", file_.string(), foreign);
+  if (const std::string foreign = foreignSchema(db); !foreign.empty()) {
+    if (report)
+      logError("Preference store {} is not a preference store ({})", file_.string(), foreign);
     return OpenResult::Unreadable;
   }
 
-  sql::Statement rows(db.get(), "SELECT key, type, value FROM preferences LIMIT ?");
+  sql::Statement rows(db, "SELECT key, type, value FROM preferences LIMIT ?");
   rows.bindInt(1, kMaxRows + 1);
   int read = 0;
   while ((code = rows.step()) == SQLITE_ROW) {
@@ -191,7 +241,6 @@ Preferences::OpenResult Preferences::openDatabase() {
     values_.clear();
     return fail("read", code);
   }
-  db_ = std::move(db);
   return OpenResult::Opened;
 }
 

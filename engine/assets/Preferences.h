@@ -22,9 +22,11 @@ class Preferences {
  public:
   static constexpr const char* kDefaultFileName = "preferences.db";
 
-  // Opens (or creates) the store at `file`. A file that cannot be opened or is corrupt is moved
-  // aside under a dated name and a fresh store starts; when even that fails the store runs in
-  // memory only, so the game always starts.
+  // Opens (or creates) the store at `file`. A file that reads as a store but cannot be opened
+  // for writing (a folder that cannot be written) is read and left alone: its values and this
+  // run's changes live in memory. A file that cannot be read is moved aside under a dated name
+  // and a fresh store starts; when even that fails the store runs in memory only, so the game
+  // always starts.
   explicit Preferences(std::filesystem::path file);
   ~Preferences();
   Preferences(const Preferences&) = delete;
@@ -60,6 +62,12 @@ class Preferences {
   enum class OpenResult { Opened, Unreadable, Unavailable };
 
   OpenResult openDatabase();
+  // The checks and the rows of an open store, into values_; `report` logs what fails.
+  OpenResult readRows(sqlite3* db, bool report = true);
+  OpenResult failed(sqlite3* db, std::string_view step, int code) const;
+  // Reads the file without writing anything beside it (no journal, no lock); false when it
+  // does not read as a store.
+  bool readWithoutWriting();
   bool moveAside();
   void set(std::string_view key, Value value);
   const Value* find(std::string_view key) const;

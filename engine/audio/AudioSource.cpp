@@ -67,6 +67,7 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
   if (!oneShot) return;
+  lastOneShot_ = oneShot;
   apply();
   if (AudioVoice* v = voice()) v->playOneShot(std::move(oneShot), volumeScale);
 }

@@ -29,6 +29,8 @@ class AudioSource : public Component {
   void stop();
   void playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
   bool isPlaying();
+  // The clip of the latest playOneShot, or none.
+  const std::shared_ptr<AudioClip>& lastOneShot() const { return lastOneShot_; }
   double time();
   void setTime(double seconds);
 
@@ -56,6 +58,7 @@ class AudioSource : public Component {
   AudioVoice* voice();
   AudioVoice voice_;
   std::shared_ptr<AudioClip> appliedClip_;
+  std::shared_ptr<AudioClip> lastOneShot_;
   bool warned_ = false;
 };
 

@@ -15,7 +15,9 @@ class World;
 // An asynchronous scene load. Progress climbs to 0.9 and holds there while activation is held.
 class SceneLoadOperation : public AsyncOperation {
  public:
-  explicit SceneLoadOperation(std::string scene) : sceneName_(std::move(scene)) {}
+  // Advances with the frames (the scene is built when it switches), on no thread.
+  explicit SceneLoadOperation(std::string scene)
+      : AsyncOperation(false), sceneName_(std::move(scene)) {}
   bool allowSceneActivation = true;
   const std::string& sceneName() const { return sceneName_; }
   // True when another load replaced this one before it was activated.

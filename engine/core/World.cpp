@@ -223,6 +223,13 @@ void World::addPhaseHook(Phase phase, std::function<void()> hook) {
   hooks_[static_cast<int>(phase)].push_back(std::move(hook));
 }
 
+void World::runHooks(Phase phase) {
+  auto& hooks = hooks_[static_cast<int>(phase)];
+  // Only the hooks there when the phase began: one added meanwhile waits for the next frame.
+  const size_t count = hooks.size();
+  for (size_t i = 0; i < count; ++i) hooks[i]();
+}
+
 void World::runStarts() {
   mergeAddedComponents();
   // Index loop: a start may create components that start in this same phase.
@@ -265,7 +272,7 @@ void World::runFixedSteps() {
       if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
     }
     --passDepth_;
-    for (auto& hook : hooks_[static_cast<int>(Phase::FixedStep)]) hook();
+    runHooks(Phase::FixedStep);
     tickRoutines(WaitKind::FixedStep);
   }
 }
@@ -286,7 +293,7 @@ void World::step(double realDelta) {
   time_.timeSinceLevelLoad = static_cast<double>(levelFlicks_) / kFlicksPerSecond;
   ++time_.frameCount;
 
-  for (auto& hook : hooks_[static_cast<int>(Phase::PlatformEvents)]) hook();
+  runHooks(Phase::PlatformEvents);
   dispatcher_.drain();
   runFixedSteps();
   runStarts();
@@ -299,7 +306,7 @@ void World::step(double realDelta) {
   }
   --passDepth_;
   tickRoutines(WaitKind::NextFrame);
-  for (auto& hook : hooks_[static_cast<int>(Phase::Animators)]) hook();
+  runHooks(Phase::Animators);
   mergeAddedComponents();
   ++passDepth_;
   for (size_t i = 0; i < behaviours_.size(); ++i) {
@@ -308,8 +315,8 @@ void World::step(double realDelta) {
       c->lateUpdate();
   }
   --passDepth_;
-  for (auto& hook : hooks_[static_cast<int>(Phase::Tweens)]) hook();
-  for (auto& hook : hooks_[static_cast<int>(Phase::Render)]) hook();
+  runHooks(Phase::Tweens);
+  runHooks(Phase::Render);
   tickRoutines(WaitKind::EndOfFrame);
   processDestroys();
   scenes_->processPending();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,6 +151,7 @@ class World {
   void destroyComponentNow(Component& component);
   void mergeAddedComponents();
   void runStarts();
+  void runHooks(Phase phase);
   void runFixedSteps();
   void tickRoutines(WaitKind phaseKind);
   bool waitSatisfied(const WaitState& wait) const;
@@ -178,7 +180,9 @@ class World {
   std::unordered_map<std::type_index, int> priorities_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
   std::vector<std::type_index> systemOrder_;
-  std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
+  // A deque: a hook may add another (a system made on first use from a click) while its phase
+  // runs; the running hook must not move, and the new one runs from the next frame.
+  std::deque<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
   int passDepth_ = 0;        // above zero while a pass walks behaviours_
   bool orderDirty_ = false;  // a priority changed during a pass; the next merge sorts
 

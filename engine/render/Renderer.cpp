@@ -10,6 +10,7 @@
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/TextEngine.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowPlacement.h"
 
 namespace engine {
 
@@ -59,13 +60,32 @@ std::unique_ptr<Renderer> Renderer::createWindow(const WindowSettings& settings)
   }
   made->video_.active = true;
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  made->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                       flags));
+  // A size larger than the desktop opens shrunk to fit, not partly off the screen.
+  SDL_Rect area{};
+  const bool known = SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0;
+  const WindowBox usable{area.x, area.y, area.w, area.h};
+  WindowBox box = placeWindow(settings.width, settings.height, usable);
+  made->window_.reset(
+      SDL_CreateWindow(settings.title.c_str(), known ? box.x : SDL_WINDOWPOS_CENTERED,
+                       known ? box.y : SDL_WINDOWPOS_CENTERED, box.width, box.height, flags));
   if (!made->window_) {
-    logError("Cannot open a {}x{} window: {}", settings.width, settings.height, SDL_GetError());
+    logError("Cannot open a {}x{} window: {}", box.width, box.height, SDL_GetError());
     return nullptr;
   }
+  // The window manager's frame is known only once the window exists; it needs room too.
+  WindowBorders borders;
+  if (known && SDL_GetWindowBordersSize(made->window_.get(), &borders.top, &borders.left,
+                                        &borders.bottom, &borders.right) == 0) {
+    const WindowBox framed = placeWindow(settings.width, settings.height, usable, borders);
+    if (!(framed == box)) {
+      SDL_SetWindowSize(made->window_.get(), framed.width, framed.height);
+      SDL_SetWindowPosition(made->window_.get(), framed.x, framed.y);
+      box = framed;
+    }
+  }
+  if (box.width != settings.width || box.height != settings.height)
+    logInfo("A {}x{} window does not fit the desktop's {}x{}; opened at {}x{}", settings.width,
+            settings.height, area.w, area.h, box.width, box.height);
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                          (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   made->renderer_.reset(SDL_CreateRenderer(made->window_.get(), -1, rendererFlags));
@@ -104,6 +124,21 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
   }
   if (!made->initCommon()) return nullptr;
   return made;
+}
+
+bool Renderer::presentsOnVsync() const {
+  SDL_RendererInfo info{};
+  return !isOffscreen() && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+bool Renderer::setVsync(bool on) {
+  if (isOffscreen()) return false;
+  if (SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) != 0) {
+    logWarning("Vsync cannot be switched {}: {}", on ? "on" : "off", SDL_GetError());
+    return false;
+  }
+  return true;
 }
 
 bool Renderer::initCommon() {

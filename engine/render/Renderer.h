@@ -48,6 +48,10 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   bool isOffscreen() const { return window_ == nullptr; }
+  // The window's presents wait for the display's refresh (as the driver reports it).
+  bool presentsOnVsync() const;
+  // False (logged) when the driver keeps its way.
+  bool setVsync(bool on);
   int width() const { return width_; }
   int height() const { return height_; }
   SDL_Window* window() const { return window_.get(); }

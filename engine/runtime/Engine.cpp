@@ -5,8 +5,10 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioHub.h"
 #include "engine/audio/Registration.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/net/Web.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/ads/LocalAdNetwork.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/RenderSystem.h"
 #include "engine/ui/UiRegistration.h"
 #include "engine/ui/UiResources.h"
+#include "engine/video/VideoRegistration.h"
 
 namespace engine {
 
@@ -57,7 +60,9 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   s.videoAds = std::make_unique<LocalAdNetwork>(
       "video network", LocalAdConfig::load(adConfig, LocalAdConfig::kVideoNetworkSection),
       s.adScreen.get());
-  s.links = std::make_unique<LocalUrlOpener>();
+  // Only a person at the window gets a browser opened.
+  s.links = std::make_unique<LocalUrlOpener>(options.headless ? LinkLauncher{}
+                                                              : LinkLauncher{openInDesktopBrowser});
   LocalAssetDeliverySettings packs;
   packs.packRoots = {content / "packs", options.packDir.empty()
                                             ? std::filesystem::path(RHYTHM_PACK_DIR)
@@ -70,11 +75,13 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   world.system<AudioHub>().audio = s.audio.get();
   registerAudioResources(*s.resources);
   registerAnimationResources(*s.resources);
+  registerVideoResources(*s.resources);
   registerTemplateResources(*s.resources);
 
   auto& registry = world.system<ComponentRegistry>();
   registerAudioComponents(registry);
   registerAnimationComponents(registry);
+  registerVideoComponents(registry);
   registerPhysicsComponents(registry);
   world.system<PhysicsSystem>();
   world.system<TweenSystem>();
@@ -111,6 +118,23 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
   });
 }
 
+namespace {
+
+// A window opened smaller than asked (it did not fit the desktop) is the screen the game lays
+// out for; a safe area given for the size asked shrinks with it.
+void fitScreenToWindow(Screen& screen, const Renderer& renderer, std::optional<Rect> safeArea) {
+  if (renderer.width() < 1 || renderer.height() < 1) return;
+  if (renderer.width() == screen.width() && renderer.height() == screen.height()) return;
+  const float sx = static_cast<float>(renderer.width()) / static_cast<float>(screen.width());
+  const float sy = static_cast<float>(renderer.height()) / static_cast<float>(screen.height());
+  screen.setSize(renderer.width(), renderer.height());
+  if (safeArea)
+    screen.setSafeArea(
+        {safeArea->x * sx, safeArea->y * sy, safeArea->width * sx, safeArea->height * sy});
+}
+
+}  // namespace
+
 void Engine::startRendering(const EngineOptions& options) {
   World& world = *world_;
   Screen& screen = Screen::of(world);
@@ -128,6 +152,7 @@ void Engine::startRendering(const EngineOptions& options) {
     logError("No renderer could be made; running without drawing");
     return;
   }
+  if (window) fitScreenToWindow(screen, *renderer, options.safeArea);
   auto& render = RenderSystem::of(world);
   render.setRenderer(std::move(renderer));
   render.setFrameInterval(window ? 1 : options.headlessRenderInterval);
@@ -137,6 +162,19 @@ void Engine::startRendering(const EngineOptions& options) {
     pump_->setScreenSize(width, height);
   });
   pump_->setScreenSize(screen.width(), screen.height());
+}
+
+bool Engine::presentsOnVsync() {
+  const Renderer* renderer = RenderSystem::of(*world_).renderer();
+  return renderer != nullptr && renderer->presentsOnVsync();
+}
+
+bool Engine::backgroundWorkPending() {
+  return AsyncOperation::unfinishedBesideFrames() > 0 || Web::of(*world_).pendingCount() > 0;
+}
+
+void Engine::setVsync(bool on) {
+  if (Renderer* renderer = RenderSystem::of(*world_).renderer()) renderer->setVsync(on);
 }
 
 bool Engine::saveScreenshot(const std::string& path) {

@@ -47,6 +47,13 @@ class Engine {
   // Writes the last frame as PNG; headless runs draw the current state first. False (logged)
   // without a renderer or when the file cannot be written.
   bool saveScreenshot(const std::string& path);
+  // The window's presents wait for the display's refresh; false headless and offscreen.
+  bool presentsOnVsync();
+  // Loads, decodes or requests run on threads or the network: a run that steps faster than
+  // real time waits for them in real time, so they finish in the frames they would in a window.
+  bool backgroundWorkPending();
+  // Lets the window's presents return without waiting for the display (or wait again).
+  void setVsync(bool on);
   // Saves the store and calls the quit hooks; also done by the destructor.
   void shutdown();
 

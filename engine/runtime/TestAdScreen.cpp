@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/screen/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -55,6 +56,9 @@ void TestAdScreen::present(const Request& request, Ended ended) {
   auto* scaler = root->addComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {540, 960};
+  // A window wider than 9:16 scales with its height, so the panel and its buttons fit in it.
+  const Vector2 screen = Screen::of(world_).size();
+  scaler->matchWidthOrHeight = screen.y * 540 < screen.x * 960 ? 1.0f : 0.0f;
   Transform& canvas = root->transform();
 
   // Opaque and touch-catching, so nothing under the ad can be pressed.
@@ -94,6 +98,32 @@ void TestAdScreen::present(const Request& request, Ended ended) {
     label(world_, button->transform(), choice.name, 28);
     x += 145;
   }
+}
+
+void TestAdScreen::showBanner(const std::string& network, AdBannerSize size) {
+  if (banner_ || size.width <= 0 || size.height <= 0) return;
+  constexpr float kWidth = 540;  // canvas units across, whatever the window's width
+  GameObject* root = world_.createObject("TestBanner");
+  world_.dontDestroyOnLoad(root);
+  root->transform().isRect = true;
+  root->addComponent<Canvas>()->sortingOrder = kBannerSortingOrder;
+  auto* scaler = root->addComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {kWidth, 960};
+  scaler->matchWidthOrHeight = 0;
+  const float height = kWidth * static_cast<float>(size.height) / static_cast<float>(size.width);
+  GameObject* strip =
+      rectChild(world_, "Strip", root->transform(), {0, 0}, {1, 0}, {0, height}, {0, height / 2});
+  // A real banner takes the touches that land on it.
+  strip->addComponent<Image>()->color = Color{0.93f, 0.93f, 0.88f, 1};
+  Text* caption = label(world_, strip->transform(), "TEST BANNER · " + network, 24);
+  caption->color = Color{0.2f, 0.2f, 0.25f, 1};
+  banner_ = root;
+}
+
+void TestAdScreen::hideBanner() {
+  if (banner_) world_.destroy(banner_.get());
+  banner_.reset();
 }
 
 void TestAdPanel::update() {

@@ -17,11 +17,17 @@ class TestAdScreen : public AdScreen {
  public:
   static constexpr int kSortingOrder = 2000;  // above the loading overlay and toasts
 
+  static constexpr int kBannerSortingOrder = 1500;  // over the scenes, under a full-screen ad
+
   explicit TestAdScreen(World& world) : world_(world) {}
   void present(const Request& request, Ended ended) override;
+  // A labelled strip across the bottom, as tall as the banner's shape makes it at full width.
+  void showBanner(const std::string& network, AdBannerSize size) override;
+  void hideBanner() override;
 
  private:
   World& world_;
+  Ref<GameObject> banner_;
 };
 
 // The live panel of one test ad; ends it once.

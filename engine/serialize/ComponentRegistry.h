@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
@@ -32,6 +33,12 @@ class ComponentRegistry : public WorldSystem {
     return it == factories_.end() ? nullptr : it->second();
   }
   bool has(const std::string& name) const { return factories_.count(name) > 0; }
+  // Every registered name, in order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : factories_) all.push_back(entry.first);
+    return all;
+  }
   // The registered name of a component's dynamic type, or empty.
   std::string nameOf(const Component& component) const {
     auto it = names_.find(typeid(component));

@@ -24,13 +24,14 @@ class DataHooks : public engine::WorldSystem {
   // The hooks of the running world, or none outside a world.
   static DataHooks* get();
 
-  // Songs unlocked from the start (the free-play list's default-unlock ids).
-  std::vector<std::string> defaultUnlockSongIds{"tutorial"};
+  // Songs unlocked from the start (the free-play list's default-unlock ids, from the catalogue).
+  std::vector<std::string> defaultUnlockSongIds;
   // Songs whose second side is open without a video (the side switch's default ids).
   std::vector<std::string> swapDefaultUnlockSongIds{"tutorial", "nang-som"};
   // Ids of the songs whose charts ship with the application.
   std::vector<std::string> builtInSongIds;
 
+  // Refreshes the rows the song list shows (after an unlock made elsewhere).
   std::function<void()> reloadSongList;
   // The remote configuration's load event while a remote configuration exists.
   std::function<engine::Event<>*()> remoteConfigLoad;

@@ -96,6 +96,10 @@ bool GameStatic::isSongUnlock(const std::string& id) {
   return Prefs::getInt(PrefKeys::Joined(PrefKeys::unlockSongPrefix, id), 0) > 0;
 }
 
+bool GameStatic::isSongUnlocked(const Song& song) {
+  return (song.IsOnline && song.costAds == 0) || isSongUnlock(song.id);
+}
+
 int GameStatic::getNumberAdsOfSong(const std::string& id) {
   return Prefs::getInt(PrefKeys::Joined(PrefKeys::adsSongPrefix, id), 0);
 }

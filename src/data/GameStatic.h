@@ -41,6 +41,8 @@ class GameStatic : public engine::Component {
   // Progress keys.
   static void setSongStatus(const std::string& id, int value);
   static bool isSongUnlock(const std::string& id);
+  // Open to play as the song list shows it: unlocked, or an online song that costs nothing.
+  static bool isSongUnlocked(const Song& song);
   static int getNumberAdsOfSong(const std::string& id);
   static void setNumberAdsOfSong(const std::string& id, int value);
   static int getNumberAdsNeedToUnLock(int unlockCount);

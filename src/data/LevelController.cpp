@@ -191,6 +191,9 @@ void LevelController::AddScore(int score) {
     engine::logError("AddScore without a current song (index {})", currentSongId);
     return;
   }
+  // A custom song is the player's own clip on a catalogue song's stage: its points are
+  // shown on its result screen and go into no run sum, high score or unlock.
+  if (customSongData) return;
   currentScore += score;
   if (song->week == scoreWeek) {
     weekScore += score;
@@ -208,6 +211,7 @@ std::shared_ptr<Song> LevelController::NextSong() {
     ResetCustomSong();
     return nullptr;
   }
+  if (gameMode == GameMode::FreePlay) return NextFreePlaySong();
   std::shared_ptr<Song> next;
   if (currentSongId < static_cast<int>(listSong.size()) - 1) {
     ++currentSongId;
@@ -225,11 +229,30 @@ std::shared_ptr<Song> LevelController::NextSong() {
   const bool weekBound =
       gameMode == GameMode::EventMode || (gameMode == GameMode::StoryMode && isTryWeek);
   if (weekBound && next->week > currentWeek) return nullptr;
-  if (next->week > GameConfig::maxWeekInGame) return nullptr;
-  if (next->isIncludeInBuild) return next;
+  return CanPlayWithoutDownload(*next) ? next : nullptr;
+}
+
+bool LevelController::CanPlayWithoutDownload(const Song& song) const {
+  if (song.week > GameConfig::maxWeekInGame) return false;
+  if (song.isIncludeInBuild) return true;
   const DataHooks* hooks = DataHooks::get();
   const std::string loaded = hooks && hooks->loadedPackWeekId ? hooks->loadedPackWeekId() : "";
-  return next->weekId == loaded ? next : nullptr;
+  return song.weekId == loaded;
+}
+
+std::shared_ptr<Song> LevelController::NextFreePlaySong() {
+  // Every free-play song is scored on its own, so the next one starts from nothing.
+  currentScore = 0;
+  weekScore = 0;
+  scoreWeek = -1;
+  for (int i = currentSongId + 1; i < static_cast<int>(listSong.size()); ++i) {
+    const std::shared_ptr<Song>& song = listSong[static_cast<size_t>(i)];
+    // Only what the song list lets the player start: unlocked and playable from here.
+    if (!song || !GameStatic::isSongUnlocked(*song) || !CanPlayWithoutDownload(*song)) continue;
+    currentSongId = i;
+    return song;
+  }
+  return nullptr;
 }
 
 std::shared_ptr<Song> LevelController::PreviousSong() {

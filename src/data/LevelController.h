@@ -65,6 +65,8 @@ class LevelController : public engine::Component {
   std::shared_ptr<Song> PreviousSong();
   std::shared_ptr<Song> ReplaySong();
   bool CanUnlockSong() const;
+  // Within the game's weeks and built in, or in the week pack that is loaded.
+  bool CanPlayWithoutDownload(const Song& song) const;
 
   float GetBoostHealthRate() const;
   float GetBoostSpeedRate() const;
@@ -83,6 +85,8 @@ class LevelController : public engine::Component {
 
  private:
   void registerCommands();
+  // Free play goes on to the next song down the list the player has unlocked; none at the end.
+  std::shared_ptr<Song> NextFreePlaySong();
   static void reloadPlayScene();
 
   bool isPrimary_ = false;

@@ -66,7 +66,35 @@ std::shared_ptr<Song> readSong(const nlohmann::json& node, size_t index,
   return song;
 }
 
+// A list of song ids under `key`; a missing key is an empty list, a bad entry is left out.
+std::vector<std::string> readIdList(const nlohmann::json& node, const char* key,
+                                    const std::string& source) {
+  std::vector<std::string> ids;
+  auto list = node.find(key);
+  if (list == node.end() || list->is_null()) return ids;
+  if (!list->is_array()) {
+    engine::logError("Catalogue {}: '{}' is not a list; ignored", source, key);
+    return ids;
+  }
+  for (const auto& id : *list) {
+    if (id.is_string() && isSafeSongId(id.get<std::string>())) {
+      ids.push_back(id.get<std::string>());
+    } else {
+      engine::logError("Catalogue {}: '{}' holds {}, not a song id; left out", source, key,
+                       id.dump());
+    }
+  }
+  return ids;
+}
+
 }  // namespace
+
+std::vector<std::string> SongData::BuiltInSongIds() const {
+  std::vector<std::string> ids;
+  for (const auto& song : listSong)
+    if (song->isIncludeInBuild) ids.push_back(song->id);
+  return ids;
+}
 
 void SongData::AddSong(const std::string& songName, const std::string& fileId,
                        const std::string& singer, const std::string& id) {
@@ -94,6 +122,8 @@ std::shared_ptr<SongData> SongData::fromJson(const nlohmann::json& node,
     for (size_t i = 0; i < songs->size(); ++i)
       if (auto song = readSong((*songs)[i], i, source)) data->listSong.push_back(std::move(song));
   }
+  data->defaultUnlockSongIds = readIdList(node, "defaultUnlockSongIds", source);
+  data->newsSongIds = readIdList(node, "newsSongIds", source);
   auto event = node.find("eventData");
   if (event != node.end() && !event->is_null()) {
     if (!event->is_object()) {

@@ -20,6 +20,13 @@ namespace game {
 struct SongData {
   std::vector<std::shared_ptr<Song>> listSong;
   std::optional<EventData> eventData;
+  // Of the story catalogue: the songs unlocked from the start, and the built-in songs the news
+  // tab lists. Only safe ids are kept.
+  std::vector<std::string> defaultUnlockSongIds;
+  std::vector<std::string> newsSongIds;
+
+  // Ids of the songs whose charts and music ship with the application, in catalogue order.
+  std::vector<std::string> BuiltInSongIds() const;
 
   void AddSong(const std::string& songName, const std::string& fileId, const std::string& singer,
                const std::string& id);

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Services.h"
+#include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/serialize/Template.h"
+#include "engine/video/VideoPlayer.h"
 #include "src/data/SongData.h"
 #include "src/devtools/ContentChecks.h"
+#include "src/devtools/UnusedComponents.h"
 #include "src/gameplay/stage/MapData.h"
 #include "src/song/chart/LevelChart.h"
 #include "src/song/music/SongAudioFiles.h"
@@ -40,6 +45,9 @@ class Checker {
     const std::vector<std::string> packs = mountPacks();
     checkCatalogue();
     for (const auto& name : packs) resources().unmount(name);
+    for (auto& line :
+         unusedComponentProblems(world_.system<engine::ComponentRegistry>().names(), used_))
+      problems_.push_back({"(components)", std::move(line)});
     return std::move(problems_);
   }
 
@@ -80,13 +88,30 @@ class Checker {
         if (chart.noteCount <= 0) engine::logError("the chart has no notes");
       });
     } else if (isScene || isTree) {
+      if (!isDeveloperContent(file)) collectTypes(document);
       watched(file, [&] { buildAndDrop(document, file); });
+    }
+  }
+
+  // The component types a document places, wherever they sit in it.
+  void collectTypes(const nlohmann::json& node) {
+    if (node.is_object()) {
+      if (const auto it = node.find("components"); it != node.end() && it->is_array())
+        for (const auto& component : *it)
+          if (component.is_object() && component.contains("type") && component["type"].is_string())
+            used_.insert(component["type"].get<std::string>());
+      for (const auto& [key, value] : node.items()) collectTypes(value);
+    } else if (node.is_array()) {
+      for (const auto& value : node) collectTypes(value);
     }
   }
 
   void buildAndDrop(const nlohmann::json& document, const std::string& file) {
     auto roots = engine::SceneLoader(world_).build(document, file);
-    if (file.rfind("resources/maps/", 0) == 0) checkStageMusic(roots, file);
+    if (file.rfind("resources/maps/", 0) == 0) {
+      checkStageMusic(roots, file);
+      checkStageVideos(roots);
+    }
     for (engine::GameObject* root : roots) world_.destroyImmediate(root);
   }
 
@@ -110,6 +135,24 @@ class Checker {
     if (song->hasVocal && !hasAudio(song->GetVoicesFileName()))
       engine::logError("no voices on the stage and no file {}",
                        songAudioPath(song->GetVoicesFileName()));
+  }
+
+  // Every video of a stage opens and gives its first frame.
+  void checkStageVideos(const std::vector<engine::GameObject*>& roots) {
+    std::vector<engine::VideoPlayer*> players;
+    for (engine::GameObject* root : roots) root->getComponentsInChildren(players, true);
+    for (const engine::VideoPlayer* player : players) {
+      const std::string& object = player->gameObject().name();
+      if (!player->clip) {
+        engine::logError("the video player on '{}' has no clip", object);
+        continue;
+      }
+      if (!player->clip->isVideo()) continue;
+      const auto reader = player->clip->openReader();
+      double first = 0;
+      if (reader && !reader->decode(first))
+        engine::logError("the video '{}' on '{}' has no frame", player->clip->name, object);
+    }
   }
 
   bool hasAudio(const std::string& track) const {
@@ -165,22 +208,37 @@ class Checker {
     return mounted;
   }
 
+  // A song row shows the two sides' icons: a missing one would be a blank square.
+  void checkIcons(const SongData& songs) {
+    for (const auto& song : songs.listSong) {
+      if (!song) continue;
+      for (const std::string* icon : {&song->myCharacterIcon, &song->opCharacterIcon})
+        if (!icon->empty() && !resources().exists<engine::Sprite>(*icon))
+          engine::logError("song {} names the icon {}, which is not among the pictures", song->id,
+                           *icon);
+    }
+  }
+
   void checkCatalogue() {
     watched("resources/SongData.json", [&] {
       if (!catalogue_) catalogue_ = resources().load<SongData>("SongData");
-      if (!catalogue_)
+      if (!catalogue_) {
         engine::logError("the catalogue does not load");
-      else
-        CheckSongData(*catalogue_);
+        return;
+      }
+      CheckSongData(*catalogue_);
+      checkIcons(*catalogue_);
     });
     // An event's songs are played from the application's files like the catalogue's.
     for (const auto& entry : eventCatalogues()) {
       const auto& events = entry.second;  // a named local: clang 14 cannot capture a binding
       watched(entry.first, [&] {
-        if (!events)
+        if (!events) {
           engine::logError("the event catalogue does not load");
-        else
-          CheckSongData(*events);
+          return;
+        }
+        CheckSongData(*events);
+        checkIcons(*events);
       });
     }
   }
@@ -194,6 +252,7 @@ class Checker {
   std::vector<std::pair<std::string, std::shared_ptr<SongData>>> events_;
   bool eventsRead_ = false;
   std::vector<ContentProblem> problems_;
+  std::set<std::string> used_;
 };
 
 }  // namespace

@@ -49,6 +49,13 @@ float Scoring::GetAccuracy(int playerBoxPassCount, int missCount) {
   return percentOf(static_cast<long>(playerBoxPassCount) - missCount, playerBoxPassCount);
 }
 
+int Scoring::ResultStars(bool finished, float accuracy) {
+  if (!finished) return 0;
+  // A share that is no number (never the case for counted notes) earns only the finish.
+  if (!(accuracy >= kTwoStarAccuracy)) return 1;
+  return accuracy >= kThreeStarAccuracy ? 3 : 2;
+}
+
 float Scoring::GetPerfectPercent(int playerBoxPassCount, int perfectCount) {
   if (playerBoxPassCount <= 0) return 0.0f;
   return percentOf(perfectCount, playerBoxPassCount);

@@ -26,6 +26,12 @@ struct Scoring {
   static float GetAccuracy(int playerBoxPassCount, int missCount);
   static float GetPerfectPercent(int playerBoxPassCount, int perfectCount);
 
+  // Stars of a finished song (0 to 3): one for reaching its end, a second from 80 % accuracy,
+  // a third from 95 %. A song not finished earns none.
+  static constexpr float kTwoStarAccuracy = 80.0f;
+  static constexpr float kThreeStarAccuracy = 95.0f;
+  static int ResultStars(bool finished, float accuracy);
+
   static int GetScoreBonusBySpeed(float boxSpeed, float defaultBoxSpeed);
   static int GetScoreBonusByGameSpeed(float gameSpeed);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/Fields.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -19,6 +20,7 @@
 #include "src/data/SongData.h"
 #include "src/foundation/CaseMapping.h"
 #include "src/foundation/StringUtils.h"
+#include "src/menus/OnlineSongs.h"
 #include "src/menus/SongListShared.h"
 #include "src/menus/SongUI.h"
 
@@ -52,6 +54,33 @@ int songIndex(const std::string& id) {
 }
 
 }  // namespace
+
+void ListSongController::SetUpLists(const SongData& catalogue) {
+  listSongIds = catalogue.BuiltInSongIds();
+  listSongIdsDefaultUnlock = catalogue.defaultUnlockSongIds;
+  listNewsSongIds.clear();
+  for (const std::string& id : catalogue.newsSongIds) {
+    if (std::find(listSongIds.begin(), listSongIds.end(), id) != listSongIds.end()) {
+      listNewsSongIds.push_back(id);
+    } else {
+      engine::logWarning("News song {} is not a built-in song; left out of the news tab", id);
+    }
+  }
+  newsSongIds = listNewsSongIds;
+}
+
+void ListSongController::RequestOnlineSongs() {
+  engine::Ref<ListSongController> self = this;
+  const bool asked = OnlineSongs::Request([self](bool ok) {
+    if (!ok) {
+      ShowSongListToast(OnlineSongs::kNeedsNetworkToast);
+      return;
+    }
+    // The served songs show when the player is still on the online tab.
+    if (self && self->currentTab == YOUTUBE_SONGS) self->loadListSong(YOUTUBE_SONGS, false);
+  });
+  if (!asked) ShowSongListToast(OnlineSongs::kNeedsNetworkToast);
+}
 
 void ListSongController::fields(engine::Fields& f) {
   f("scroller", scroller)("songTemplate", songTemplate)("textNoticeSongTemplate",
@@ -136,9 +165,9 @@ void ListSongController::loadListSong(int tab, bool jump) {
       }
       break;
     case YOUTUBE_SONGS:
-      ShowSongListToast("Cần mạng để chơi bài hát trong khu vực này !!!");
       currentTab = YOUTUBE_SONGS;
       listSongs = onlineSongs;
+      if (onlineSongs.empty()) RequestOnlineSongs();
       break;
     case NEWS_SONGS:
       currentTab = NEWS_SONGS;
@@ -175,6 +204,13 @@ void ListSongController::searchSong() { loadListSong(SEARCH_SONGS, false); }
 void ListSongController::searchSongValueChange() { loadListSong(SEARCH_SONGS, false); }
 void ListSongController::onToggleSearchBySongName() { lastSearchKeyword.clear(); }
 void ListSongController::onToggleSearchBySinger() { lastSearchKeyword.clear(); }
+
+void ListSongController::tryAnotherKeyword() {
+  engine::InputField* field = searchInputField.get();
+  if (field == nullptr) return;
+  field->setText("");
+  engine::EventSystem::of(world()).setSelected(&field->gameObject());
+}
 
 void ListSongController::reload() {
   if (engine::RecyclingListView* list = scroller.get()) list->reloadData();
@@ -269,8 +305,7 @@ engine::GameObject* ListSongController::rowView(engine::RecyclingListView& list,
   engine::GameObject* view = list.getRowView(rowTemplate->gameObject());
   SongUI* ui = view != nullptr ? view->getComponent<SongUI>() : nullptr;
   if (ui == nullptr) return view;
-  const bool unlocked =
-      (song->IsOnline && song->costAds == 0) || GameStatic::isSongUnlock(song->id);
+  const bool unlocked = GameStatic::isSongUnlocked(*song);
   const int adsNeeded =
       song->IsOnline ? song->costAds
                      : GameStatic::getNumberAdsNeedToUnLock(GameStatic::getTotalNumberSongUnlock());

@@ -37,9 +37,17 @@ class ListSongController : public engine::Component, public engine::RecyclingLis
   static constexpr float kListZ = 220;
   static constexpr const char* kNoticeId = "text_notice";
 
+  // Filled at start-up from the story catalogue (SetUpLists): the built-in songs, those
+  // unlocked from the start, and the built-in songs of the news tab.
+  static inline std::vector<std::string> listSongIds;
+  static inline std::vector<std::string> listSongIdsDefaultUnlock;
+  static inline std::vector<std::string> listNewsSongIds;
   static inline std::vector<std::shared_ptr<Song>> visibleSongs;
   static inline std::vector<std::string> newsSongIds;
   static inline std::vector<std::shared_ptr<Song>> onlineSongs;
+
+  // Fills the static lists from the catalogue; the news tab shows the built-in ones of its ids.
+  static void SetUpLists(const SongData& catalogue);
 
   engine::Ref<engine::RecyclingListView> scroller;
   engine::Ref<SongUI> songTemplate;
@@ -70,6 +78,9 @@ class ListSongController : public engine::Component, public engine::RecyclingLis
   void searchSongValueChange();
   void onToggleSearchBySongName();
   void onToggleSearchBySinger();
+  // The button under a search without matches: the search is cleared (the list shows the tab
+  // again) and the field takes the typing.
+  void tryAnotherKeyword();
   void reload();
   void reloadData();
   void unlockAllSong();
@@ -91,6 +102,8 @@ class ListSongController : public engine::Component, public engine::RecyclingLis
   void OnVerticalSlide(float value);
 
  private:
+  // The online tab's songs from the backend, or the "needs network" toast.
+  void RequestOnlineSongs();
   static bool isNoticeFor(const Song& song, const Song& previous);
   std::shared_ptr<Song> noticeSong_;
   uint64_t scrollListener_ = 0;

@@ -99,6 +99,7 @@ void ModeSelectController::LoadSceneByName(const std::string& scene) {
     // The player is not left behind the overlay for a scene the table lacks.
     engine::logError("Scene {} is not in the scene table; staying on mode select", scene);
     EndOverlay();
+    isBusy = false;
     return;
   }
   world().scenes().loadScene(scene);

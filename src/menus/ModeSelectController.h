@@ -20,7 +20,7 @@ class ModeSelectController : public SceneController {
   engine::Ref<SelectMode> selectMode;
   engine::Ref<WeekSelect> weekSelect;
   engine::Ref<engine::GameObject> gCharacterButton;
-  // A transition has begun; the scene is left, so it is never cleared.
+  // A transition has begun; cleared only when it fails and the player stays on this screen.
   bool isBusy = false;
 
   void fields(engine::Fields& f) override;
@@ -34,6 +34,9 @@ class ModeSelectController : public SceneController {
   void OnClickStartStoryMode();
   void OnClickTryWeekWithAds();
   void StartTryWeek();
+
+ protected:
+  void OnGameEntryFailed() override { isBusy = false; }
 
  private:
   engine::Routine EnterFreePlayCor();

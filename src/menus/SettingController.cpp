@@ -5,6 +5,7 @@
 #include "engine/serialize/Fields.h"
 #include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
+#include "src/data/NoteDelaySetting.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
 #include "src/gameplay/hud/HudFormat.h"
@@ -14,7 +15,11 @@ namespace game {
 namespace {
 
 bool readSwitch(std::string_view key) { return Prefs::getInt(key, 1) > 0; }
-void writeSwitch(std::string_view key, bool on) { Prefs::setInt(key, on ? 1 : 0); }
+// Every change is on disk at once: a game killed right after keeps it.
+void writeSwitch(std::string_view key, bool on) {
+  Prefs::setInt(key, on ? 1 : 0);
+  Prefs::save();
+}
 
 void setHaptics(bool on) {
   if (engine::World* world = engine::World::current()) engine::Haptics::of(*world).setEnabled(on);
@@ -26,9 +31,10 @@ void write(const engine::Ref<engine::Text>& text, std::string value) {
 
 }  // namespace
 
-float SettingController::timeNoteDelay() { return Prefs::getFloat(PrefKeys::timeNoteDelay, 0.0f); }
+float SettingController::timeNoteDelay() { return StoredNoteDelay(); }
 void SettingController::setTimeNoteDelay(float milliseconds) {
-  Prefs::setFloat(PrefKeys::timeNoteDelay, milliseconds);
+  Prefs::setFloat(PrefKeys::timeNoteDelay, BoundNoteDelay(milliseconds));
+  Prefs::save();
 }
 bool SettingController::isSfxOn() { return readSwitch(PrefKeys::isSfxOn); }
 void SettingController::setIsSfxOn(bool on) { writeSwitch(PrefKeys::isSfxOn, on); }

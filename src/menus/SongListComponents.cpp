@@ -26,6 +26,7 @@ void registerSongListComponents(engine::ComponentRegistry& registry, engine::UiA
                                   &ListSongController::onToggleSearchBySongName);
   actions.add<ListSongController>("onToggleSearchBySinger",
                                   &ListSongController::onToggleSearchBySinger);
+  actions.add<ListSongController>("tryAnotherKeyword", &ListSongController::tryAnotherKeyword);
   actions.add<ListSongController>("unlockAllSong", &ListSongController::unlockAllSong);
   actions.add<SongUI>("Play", &SongUI::Play);
   actions.add<SongUI>("viewAdsToUnlock", &SongUI::viewAdsToUnlock);

@@ -134,6 +134,12 @@ void SongUI::PlaySongOf(std::shared_ptr<Song> rowSong, const std::string& id) {
     return;
   }
   if (screen->isEnteringScene) return;
+  // A served song is not in the run's catalogue: starting the run would play another song.
+  if (rowSong->IsOnline && ListSongController::GetSongIndex(id) < 0) {
+    engine::logWarning("Online song {} is listed but cannot be played yet", id);
+    ShowSongListToast(kOnlineNotPlayableToast);
+    return;
+  }
   if (LevelController* run = LevelController::ins.get()) {
     if (SelectMode* mode = selectMode.get()) run->gameDifficultMode = mode->currentDifficultMode;
     run->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->swapSong == rowSong &&

@@ -1,6 +1,8 @@
 #include "src/online/BannerAds.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,17 +24,21 @@ namespace {
 
 std::string lower(const std::string& text) { return casemap::toLower(text); }
 
-// Downloads a picture into the cache and shows it in `target` when it arrives; a slot that is
-// gone by then shows nothing.
+// Downloads a picture into the cache and shows it in `target` when it arrives, with `reveal`
+// (when given) along with it; a slot that is gone by then shows nothing.
 void showPicture(BannerAds& slot, const std::string& address, const std::string& name,
-                 engine::Ref<engine::Image> target, bool activate) {
+                 engine::Ref<engine::Image> target, engine::Ref<engine::GameObject> reveal = {}) {
   engine::Ref<BannerAds> alive(&slot);
   ImageDownloader::download(
       address, name, "image",
-      [alive, name, target, activate](bool stored) {
+      [alive, name, target, reveal](bool stored) {
         if (!stored || !alive || !target) return;
+        // A picture still on its way for the banner shown before is not shown.
+        if (name != alive->pictureName && name != alive->pictureName + "bg") return;
         target->sprite = ImageDownloader::loadSprite(name);
-        if (activate) target->gameObject().setActive(true);
+        if (!target->sprite) return;
+        target->gameObject().setActive(true);
+        if (reveal) reveal->setActive(true);
       },
       false);
 }
@@ -97,7 +103,11 @@ void BannerAds::update() {
     if (gShow) gShow->setActive(false);
     return;
   }
-  if (gShow) gShow->setActive(true);
+  // A banner with a picture shows once the picture is there: no blank frame while it loads,
+  // and nothing to tap by mistake.
+  const bool waitForPicture = image && !entry->imageUrl.empty();
+  if (gShow) gShow->setActive(!waitForPicture);
+  revealOnPicture_ = waitForPicture ? gShow : engine::Ref<engine::GameObject>{};
   SetData(*entry);
   if (id == "home-fullscreen")
     if (AdsManager* ads = AdsManager::ins.get()) ads->hideBannerView(true);
@@ -105,10 +115,24 @@ void BannerAds::update() {
 
 void BannerAds::SetData(const BannerData& entry) {
   url = entry.url;
-  if (!entry.imageUrl.empty()) showPicture(*this, entry.imageUrl, id, image, false);
-  if (!entry.bgUrl.empty()) showPicture(*this, entry.bgUrl, id + "bg", imageBg, true);
+  pictureName = PictureName(entry);
+  // The picture element stays out of sight until a picture arrives: without one it would be a
+  // blank frame.
+  if (image) image->gameObject().setActive(false);
+  if (!entry.imageUrl.empty()) {
+    showPicture(*this, entry.imageUrl, pictureName, image, std::exchange(revealOnPicture_, {}));
+  }
+  if (!entry.bgUrl.empty()) showPicture(*this, entry.bgUrl, pictureName + "bg", imageBg);
   if (text) text->setText(entry.text);
   isBannerSetUp = true;
+}
+
+std::string BannerAds::PictureName(const BannerData& entry) const {
+  if (entry.week.empty()) return id;
+  const std::string named = id + "-" + entry.week;
+  if (ImageDownloader::isSafeName(named)) return named;
+  // A week name that cannot be a file name still gets a name of its own.
+  return id + "-" + std::to_string(std::hash<std::string>{}(entry.week));
 }
 
 void BannerAds::OnClick() {

@@ -42,6 +42,11 @@ class BannerAds : public engine::Component {
   void update() override;
 
   void SetData(const BannerData& entry);
+  // The cache name of an entry's picture: the slot's id, and for a week banner its week too,
+  // since every week banner goes through one slot.
+  std::string PictureName(const BannerData& entry) const;
+  // The picture the slot shows now; one still arriving for another entry is not shown.
+  std::string pictureName;
   void OnClick();
   void Close();
 
@@ -53,6 +58,10 @@ class BannerAds : public engine::Component {
                                              const std::vector<std::string>& localWeeks);
   // A fresh run for tests that run several worlds in one process.
   static void ResetForTests();
+
+ private:
+  // The slot's root to show once the picture of the entry being set up has arrived.
+  engine::Ref<engine::GameObject> revealOnPicture_;
 };
 
 }  // namespace game

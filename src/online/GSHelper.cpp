@@ -117,7 +117,7 @@ void GSHelper::RQGetSongData(const std::string& songID, DoneCallback callback) {
       [callback] { callback(false); }, "");
 }
 
-void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
+void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback, StoredCallback stored) {
   if (GameConfig::isCallApi <= 0) return;
   auto body = GetRequestBaseData();
   body["get_all_song_data"] = true;
@@ -128,7 +128,7 @@ void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
   const std::string sent = compact(body);
   client->GetRequest(
       sent,
-      [sent, callback](const std::string& answer, long status) {
+      [sent, callback, stored](const std::string& answer, long status) {
         engine::logInfo("ALL SONG DATA DOWNLOAD parrams : {}", sent);
         engine::logInfo("ALL SONG DATA DOWNLOAD respons : {} bytes", answer.size());
         if (answer.empty() || IsNoFunctionAnswer(answer)) {
@@ -145,7 +145,12 @@ void GSHelper::RQGetAllSongData(int version, int id, DoneCallback callback) {
         callback(true);
         engine::logInfo("ALL SONG DATA DOWNLOAD new song count  : {} new version {}",
                         read->songCount, read->version);
-        for (const auto& [songId, info] : read->songs) GameStatic::setSongInfo(songId, info);
+        std::vector<std::string> ids;
+        for (const auto& [songId, info] : read->songs) {
+          GameStatic::setSongInfo(songId, info);
+          ids.push_back(songId);
+        }
+        if (stored) stored(ids);
       },
       [callback] { callback(false); }, "");
 }

@@ -28,8 +28,9 @@ class GSHelper : public Singleton<GSHelper> {
   // leave the cache folder are refused.
   void RQGetSongData(const std::string& songID, DoneCallback callback);
   // The catalogue: each song of "list_songs" stored as its song info. True once the answer
-  // parsed, before the songs are stored.
-  void RQGetAllSongData(int version, int id, DoneCallback callback);
+  // parsed, before the songs are stored; then `stored` gets the stored ids in served order.
+  using StoredCallback = std::function<void(const std::vector<std::string>& songIds)>;
+  void RQGetAllSongData(int version, int id, DoneCallback callback, StoredCallback stored = {});
 
   static nlohmann::ordered_json GetRequestBaseData() { return nlohmann::ordered_json::object(); }
 

@@ -87,6 +87,8 @@ void AlphaLoading::StartLoading() {
 void AlphaLoading::EndLoading() { FinishLoading(); }
 
 void AlphaLoading::ShowCustomLoadingText(const std::string& text) {
+  // A load of the screen before that reports after the end: the next screen is showing.
+  if (pendingDestroy_) return;
   isCustomText = true;
   writeText(text);
 }
@@ -103,13 +105,16 @@ void AlphaLoading::FinishLoading() {
   // Ended already (or past its time limit, which ends it every frame): the fade and the
   // destruction under way stand.
   if (pendingDestroy_) return;
+  // The next screen is shown now: only the background fades, no text of the load stays on it.
+  isCustomText = false;
+  writeText("");
   fadeBackground(0.0f, kFadeSeconds);
   pendingDestroy_ = startRoutine(DestroyAfterDelayCor());
 }
 
 void AlphaLoading::UpdateFakeProgress() {
   percent = AdvanceFakePercent(percent, progressSteps, world().random());
-  if (!isCustomText) writePercent();
+  if (!isCustomText && !pendingDestroy_) writePercent();
   elapsed += time().deltaTime;
   if (elapsed > static_cast<float>(maxTimeDestroy)) FinishLoading();
 }

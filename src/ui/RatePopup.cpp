@@ -49,10 +49,13 @@ void RatePopup::setStep(const char* yesLabel, const char* noLabel, const std::st
   auto wire = [&self](engine::Button* button, const char* label, Action action) {
     if (button == nullptr) return;
     if (engine::Text* text = labelOf(*button)) text->setText(label);
-    button->onClick.clear();
-    button->onClick.add([self, action] {
-      if (self) (self.get()->*action)();
-    });
+    // Only the popup's own earlier step goes: the button's click sound stays.
+    button->onClick.remove(self.get());
+    button->onClick.add(
+        [self, action] {
+          if (self) (self.get()->*action)();
+        },
+        self.get());
   };
   wire(btnYes.get(), yesLabel, yes);
   wire(btnNo.get(), noLabel, no);

@@ -62,6 +62,8 @@ engine::Routine SceneController::LoadSceneRoutine(std::string scene) {
   if (!scenes.hasScene(scene)) {
     engine::logError("Scene {} is not in the scene table; the transition is called off", scene);
     endOverlay();
+    isEnteringScene = false;
+    OnGameEntryFailed();
     co_return;
   }
   auto load = scenes.loadSceneAsync(scene);
@@ -91,24 +93,30 @@ engine::Routine SceneController::EnterGameCor(std::shared_ptr<Song> song, bool s
     engine::logInfo("This song is load from server");
     engine::Ref<AssetDeliveryDownload> packs = AssetDeliveryDownload::Instance();
     if (packs) packs->LoadPack(*song, {}, {});
-    // The delivery service may never answer; the player is not kept behind the overlay.
-    const double deadline = time().unscaledTime + GameConfig::loadingTimeoutMs / 1000.0;
-    bool timedOut = false;
+    // A slow download goes on while bytes arrive; only a load that stops moving (the player's
+    // time on the mobile-data prompt aside) is given up, so the player is not kept behind the
+    // overlay by a service that never answers.
+    const double stallSeconds = GameConfig::loadingTimeoutMs / 1000.0;
+    bool stalled = false;
     while (packs && !packs->isDone) {
       co_await engine::WaitForFixedUpdate{};
       if (!packs) break;
       showOverlayText(packs->statusText);
-      if (time().unscaledTime > deadline) {
-        engine::logError("Week pack {} did not load within {} ms", song->weekId,
+      if (packs->StalledFor() > stallSeconds) {
+        engine::logError("Week pack {} made no progress for {} ms", song->weekId,
                          GameConfig::loadingTimeoutMs);
-        timedOut = true;
+        packs->Abandon("no progress");
+        stalled = true;
         break;
       }
     }
-    const bool failed = !packs || timedOut || !packs->currentAsset;
-    if (failed && (timedOut || !world().flags().isEditor)) {
+    const bool failed = !packs || stalled || !packs->currentAsset;
+    if (failed && (stalled || !world().flags().isEditor)) {
       if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kPackFailToast);
       endOverlay();
+      // The player is back on this screen, and every button of it works again.
+      isEnteringScene = false;
+      OnGameEntryFailed();
       co_return;
     }
   }

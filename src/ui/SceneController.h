@@ -20,13 +20,17 @@ class SceneController : public engine::Component {
   static constexpr const char* kGameScene = "Game";
   static constexpr float kEnterWait = 1.0f;
 
-  // Set when a scene entry begins; never cleared, so one screen enters at most one scene.
+  // Set when a scene entry begins; cleared only when the entry fails and the player stays
+  // here, so one screen enters at most one scene.
   bool isEnteringScene = false;
 
   // Sound, overlay, 1 s, gate, then the asynchronous load; ignored while an entry runs.
   void LoadScene(const std::string& scene);
 
  protected:
+  // An entry ended without leaving the screen (its pack did not load, its scene is missing):
+  // a screen with a guard of its own opens it again.
+  virtual void OnGameEntryFailed() {}
   // Started by a subclass after it has played the confirm sound and started the overlay.
   engine::Routine EnterGameRoutine(std::shared_ptr<Song> song, GameMode mod, DifficultMode mode,
                                    bool isTryWeek);

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/UiCall.h"
+#include "src/ui/BackKeyButton.h"
 #include "src/ui/CanvasHelper.h"
 #include "src/ui/CanvasScaleMatchModifier.h"
 #include "src/ui/ExitGamePopup.h"
@@ -27,6 +28,7 @@ void registerScreenFlow(engine::World& world) {
   registry.add<Popup>("Popup");
   registry.add<RatePopup>("RatePopup");
   registry.add<ExitGamePopup>("ExitGamePopup");
+  registry.add<BackKeyButton>("BackKeyButton");
   registry.add<CanvasHelper>("CanvasHelper");
   registry.add<CanvasScaleMatchModifier>("CanvasScaleMatchModifier");
 

@@ -14,10 +14,13 @@
 #include "engine/platform/ads/ScriptedAdNetwork.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameConfig.h"
+#include "src/data/GameStatic.h"
 #include "src/data/LevelController.h"
 #include "src/data/PrefsSystem.h"
+#include "src/foundation/StringUtils.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/menus/custom/AudioFileDrop.h"
 #include "src/menus/custom/RhythmDataConverter.h"
@@ -176,6 +179,7 @@ TEST_P(CustomSongScene, AFileThatCannotBecomeASongIsTurnedAwayWithAToast) {
     ASSERT_TRUE(until([&] { return !converter->IsBusy(); }));
     frames(2);
     EXPECT_TRUE(log.contains(std::string("Toast: ") + c.toast));
+    EXPECT_FALSE(log.contains("Can not find toast holder")) << "the player reads why";
     EXPECT_FALSE(panelShown());
     EXPECT_FALSE(game::LevelController::ins->customSongData);
   }
@@ -191,12 +195,51 @@ TEST_P(CustomSongScene, WithoutARewardedAdThePlayerStaysOnThePanel) {
   frames(90);
   EXPECT_TRUE(log.contains("No ads avaiable now"));
   EXPECT_TRUE(log.contains("Toast: No ads! Please try again later!"));
+  EXPECT_FALSE(log.contains("Can not find toast holder")) << "the player reads why";
   EXPECT_EQ(world().scenes().activeSceneName(), GetParam().scene);
   EXPECT_TRUE(panelShown());
 }
 
-// The custom-song screen exists only for the dropped file; the song list's panel leads back.
+// Both panels lead back: the clip is forgotten and the player stays on the screen.
 class PanelWithWayBack : public CustomSongScene {};
+
+// A clip of the player's own is played on a catalogue song's stage: its score is shown on the
+// result screen, and stored as no song's high score and unlocks nothing.
+TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
+  drop(song(120, 8, "mine.wav"));
+  ASSERT_TRUE(until([&] { return panelShown(); }));
+  frames(60);
+  tap(panel("/Play"));
+  ASSERT_TRUE(ads->finishShow());
+  ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() == "Game"; }, 600));
+  game::LevelController* run = game::LevelController::ins.get();
+  const std::string stageSong = run->GetCurrentSong()->id;
+  std::vector<std::string> unlocked;
+  for (const auto& entry : run->listSong)
+    if (game::GameStatic::isSongUnlock(entry->id)) unlocked.push_back(entry->id);
+  const int storedBefore = game::GameStatic::getHighScore(stageSong);
+
+  auto* session = world().findObjectOfType<game::GameController>();
+  ASSERT_NE(session, nullptr);
+  engine::GameObject* result = object("HUD/SafeArea/GameResult");
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(until([&] { return result->activeInHierarchy(); }, 2400)) << "played to its end";
+  frames(10);
+  ASSERT_GT(session->score, 0);
+  const auto* text = object("HUD/SafeArea/GameResult/Box/Result")->getComponent<engine::Text>();
+  EXPECT_NE(text->text.find("High score: " + game::StringUtils::getNumberDot(session->score)),
+            std::string::npos)
+      << text->text;
+  tap("HUD/SafeArea/GameResult/Box/ContinueButton");
+  ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() != "Game"; }, 600));
+  EXPECT_EQ(game::GameStatic::getHighScore(stageSong), storedBefore);
+  EXPECT_EQ(game::GameStatic::getHighScore("mode-story"), 0);
+  EXPECT_EQ(run->currentScore, 0);
+  std::vector<std::string> after;
+  for (const auto& entry : run->listSong)
+    if (game::GameStatic::isSongUnlock(entry->id)) after.push_back(entry->id);
+  EXPECT_EQ(after, unlocked) << "nothing was unlocked";
+}
 
 TEST_P(PanelWithWayBack, BackFromThePanelForgetsTheClip) {
   drop(song(100, 8, "unwanted.wav"));
@@ -216,7 +259,34 @@ INSTANTIATE_TEST_SUITE_P(Hosts, CustomSongScene,
                          ::testing::Values(DropHost{"CustomSong", "Canvas"},
                                            DropHost{"LevelSelect", "UI"}),
                          sceneName);
-INSTANTIATE_TEST_SUITE_P(Hosts, PanelWithWayBack, ::testing::Values(DropHost{"LevelSelect", "UI"}),
+INSTANTIATE_TEST_SUITE_P(Hosts, PanelWithWayBack,
+                         ::testing::Values(DropHost{"CustomSong", "Canvas"},
+                                           DropHost{"LevelSelect", "UI"}),
                          sceneName);
+
+// The custom-song screen, which `--custom-song` opens with nothing behind it, has a way home:
+// before any file, and after one that could not become a song.
+class CustomSongScreen : public CustomSongScene {};
+
+TEST_P(CustomSongScreen, ItsBackButtonLeadsHomeBeforeAndAfterARefusedFile) {
+  for (bool refusedFirst : {false, true}) {
+    SCOPED_TRACE(refusedFirst ? "after a refused file" : "before any file");
+    if (refusedFirst) {
+      const std::string garbage = (folder.path() / "broken.mp3").string();
+      std::ofstream(garbage) << "not audio at all";
+      drop(garbage);
+      auto* converter = world().findObjectOfType<game::RhythmDataConverter>();
+      ASSERT_TRUE(until([&] { return !converter->IsBusy(); }));
+      frames(60);
+    }
+    tap("Canvas/SafeArea/BackButton");
+    ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() == "Home"; }, 300));
+    ASSERT_TRUE(world().scenes().loadSceneNow("CustomSong"));
+    frames(3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, CustomSongScreen,
+                         ::testing::Values(DropHost{"CustomSong", "Canvas"}), sceneName);
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/data/GameConfig.h"
+#include "src/data/LevelController.h"
+#include "src/data/PlayCounter.h"
 #include "src/online/BannerAds.h"
 #include "src/online/FrcUpdt.h"
 #include "src/online/GSHelper.h"
@@ -86,10 +88,60 @@ TEST_F(HouseBannerWalk, TheHomeAndResultScreensShowTheBackendsBanners) {
   ASSERT_TRUE(reach("Game", 240));
   // The first story song, the tutorial of week "Làng Gió", plays to its end: the result screen
   // shows that week's banner, from the list the run already has.
-  ASSERT_TRUE(
-      framesUntil([&] { return shows("HUD/GameResult/Banner", "Làng Gió remixes"); }, 60 * 150))
+  ASSERT_TRUE(framesUntil(
+      [&] { return shows("HUD/SafeArea/GameResult/Banner", "Làng Gió remixes"); }, 60 * 150))
       << "the result screen's banner";
   EXPECT_EQ(listRequests(), 1u) << "the result slot uses the list the run already has";
+}
+
+// Past the last week in the game the week picker shows the weeks the backend advertises, each
+// with its own caption, picture and title, and the way on ends at the last of them.
+TEST_F(HouseBannerWalk, TheWeekPickerStepsPastTheLastLocalWeekToTheServedWeeks) {
+  ASSERT_TRUE(reach("Main", 30));
+  frames(5);
+  tap("UI/TouchToStart");
+  ASSERT_TRUE(reach("Home", 180));
+  ASSERT_TRUE(framesUntil([&] { return !game::BannerAds::listWeekBanner.empty(); }, 600));
+  frames(90);  // the loading overlay fades out and goes
+  tap("UI/SafeArea/HomeBanner/Show/Close");
+  frames(5);
+  game::PlayCounter::SetGamesPlayed(2);  // past the first game: play leads to mode select
+  tap("UI/SafeArea/PlayButton");
+  ASSERT_TRUE(reach("ModeSelect", 240));
+  frames(90);
+  tap("UI/SafeArea/Story");
+  frames(4);
+  const std::string box = "UI/SafeArea/WeekPicker/Box";
+  const int lastLocal = game::LevelController::ins->GetMaxWeekLocal();
+  while (game::LevelController::ins->currentWeek < lastLocal) {
+    tap(box + "/Next");
+    frames(4);
+  }
+  EXPECT_FALSE(world().find(box + "/Banner")) << "a week of the game shows its songs";
+  struct Served {
+    const char* caption;
+    const char* title;
+  } served[] = {{"Sông Đêm: coming soon", "SÔNG ĐÊM"}, {"Đồi Chè: coming soon", "ĐỒI CHÈ"}};
+  for (const Served& week : served) {
+    SCOPED_TRACE(week.title);
+    ASSERT_TRUE(world().find(box + "/Next")) << "the way on is open";
+    tap(box + "/Next");
+    ASSERT_TRUE(framesUntil(
+        [&] {
+          const engine::GameObject* picture = world().find(box + "/Banner/Picture");
+          return picture != nullptr && picture->getComponent<engine::Image>()->sprite != nullptr &&
+                 world().find(box + "/Banner/Text")->getComponent<engine::Text>()->text ==
+                     week.caption;
+        },
+        300))
+        << "the served week's banner, with its picture";
+    EXPECT_EQ(world().find(box + "/Title")->getComponent<engine::Text>()->text, week.title);
+  }
+  const int last = game::LevelController::ins->currentWeek;
+  if (world().find(box + "/Next")) tap(box + "/Next");
+  frames(4);
+  EXPECT_EQ(game::LevelController::ins->currentWeek, last) << "no week past the served ones";
+  EXPECT_FALSE(world().find(box + "/Next"));
 }
 
 TEST_F(HouseBannerWalk, AForcedUpdateTheServerListsLocksTheHomeScreen) {

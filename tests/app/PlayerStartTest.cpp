@@ -9,8 +9,11 @@
 #include "app/GameSetup.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/LevelController.h"
+#include "src/data/PlayCounter.h"
 #include "src/foundation/Singleton.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/ui/AlphaLoading.h"
@@ -59,13 +62,42 @@ TEST_F(PlayerStart, LoadingMainHomeGameAndBackToHomeByTaps) {
       1800));
   EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
 
-  tap("HUD/PauseButton");
+  tap("HUD/SafeArea/PauseButton");
   frames(10);
-  tap("HUD/PausePanel/Box/ExitButton");
+  tap("HUD/SafeArea/PausePanel/Box/ExitButton");
   ASSERT_TRUE(reach("Home", 600)) << "a story run leaves to the home screen";
   frames(90);
   EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "nothing stays behind the overlay";
   EXPECT_FALSE(log.contains("is not in the scene table"));
+}
+
+// The text the loading overlay shows over a screen it no longer hides (fading out, or never
+// faded in); empty when it shows none or hides the screen whole.
+std::string overlayTextOverTheScreen() {
+  if (!game::AlphaLoading::HasInstance()) return "";
+  const game::AlphaLoading* overlay = game::AlphaLoading::Instance();
+  if (overlay->bg && overlay->bg->color.a > 0.99f) return "";
+  return overlay->loadingText ? overlay->loadingText->text : "";
+}
+
+TEST_F(PlayerStart, NoLoadingTextOfTheScreenBeforeStaysOnTheNextScreen) {
+  ASSERT_TRUE(reach("Main", 30));
+  frames(5);
+  struct Step {
+    const char* button;
+    const char* next;
+  };
+  for (const Step& step :
+       {Step{"UI/TouchToStart", "Home"}, Step{"UI/SafeArea/PlayButton", "ModeSelect"}}) {
+    if (std::string(step.next) == "ModeSelect") game::PlayCounter::SetGamesPlayed(2);
+    tap(step.button);
+    ASSERT_TRUE(reach(step.next, 300));
+    for (int i = 0; i < 60; ++i) {
+      EXPECT_EQ(overlayTextOverTheScreen(), "") << step.next << ", frame " << i;
+      frames(1);
+    }
+    EXPECT_FALSE(game::AlphaLoading::HasInstance()) << step.next;
+  }
 }
 
 TEST_F(PlayerStart, AFinishedRunGoesOnFromTheResultScreenToAMenu) {
@@ -81,13 +113,13 @@ TEST_F(PlayerStart, AFinishedRunGoesOnFromTheResultScreenToAMenu) {
   engine::GameObject* result = nullptr;
   ASSERT_TRUE(framesUntil(
       [&] {
-        result = world().find("HUD/GameResult");
+        result = world().find("HUD/SafeArea/GameResult");
         return result != nullptr && result->activeInHierarchy();
       },
       60 * 120));
   frames(60);
   const int gameLoads = static_cast<int>(log.count("Loading scene Game"));
-  tap("HUD/GameResult/Box/ContinueButton");
+  tap("HUD/SafeArea/GameResult/Box/ContinueButton");
   ASSERT_TRUE(framesUntil(
       [&] {
         return scene() != "Game" || static_cast<int>(log.count("Loading scene Game")) > gameLoads;
@@ -100,9 +132,9 @@ TEST_F(PlayerStart, AFinishedRunGoesOnFromTheResultScreenToAMenu) {
                  game::GameController::THIS->gameState == game::GameState::PLAYING;
         },
         1800));
-    tap("HUD/PauseButton");
+    tap("HUD/SafeArea/PauseButton");
     frames(10);
-    tap("HUD/PausePanel/Box/ExitButton");
+    tap("HUD/SafeArea/PausePanel/Box/ExitButton");
   }
   ASSERT_TRUE(reach("Home", 600)) << "a story run ends on the home screen";
   frames(90);

@@ -5,6 +5,7 @@
 #include "src/data/SongData.h"
 #include "src/devtools/ContentChecker.h"
 #include "src/devtools/ContentChecks.h"
+#include "src/devtools/UnusedComponents.h"
 #include "src/gameplay/stage/MapData.h"
 #include "tests/devtools/DevtoolsTestWorld.h"
 
@@ -84,9 +85,44 @@ TEST_F(ContentChecks, BrokenFilesAreReportedEachWithItsFile) {
   EXPECT_TRUE(has("scenes/Broken.json", "NoSuchComponent"));
   EXPECT_TRUE(has("scenes/Broken.json", "no/such/picture"));
   EXPECT_TRUE(has("resources/Level/empty-song.json", "no notes"));
+  EXPECT_TRUE(has("resources/maps/lost-video.json", "the video player on 'Screen' has no clip"));
   EXPECT_TRUE(has("resources/events/Broken.json", "Thieu map trong build no-such-event-song"));
   EXPECT_TRUE(has("resources/events/Broken.json", "Thieu level trong build no-such-event-song"));
-  for (const auto& p : problems) EXPECT_NE(p.file.find(".json"), std::string::npos) << p.message;
+  EXPECT_TRUE(has("resources/events/Broken.json", "names the icon icons/no-such-icon"));
+  EXPECT_TRUE(has("(components)", "ButtonSound is registered but no scene"))
+      << "the fixture places no button sound";
+  EXPECT_FALSE(has("(components)", "component SpriteRenderer "))
+      << "the fixture places a sprite renderer";
+  for (const auto& p : problems) {
+    if (p.file == "(components)") continue;
+    EXPECT_NE(p.file.find(".json"), std::string::npos) << p.message;
+  }
+}
+
+TEST(UnusedComponents, EachUnplacedComponentIsReportedUnlessListedAndTheListStaysTrue) {
+  const std::vector<ComponentWithoutContent> list = {{"Listed", "made by code"},
+                                                     {"ListedButUsed", "stale"},
+                                                     {"ListedGone", "no longer registered"}};
+  const std::vector<std::string> registered = {"Placed", "Unplaced", "Listed", "ListedButUsed"};
+  const auto problems = unusedComponentProblems(registered, {"Placed", "ListedButUsed"}, list);
+  const std::vector<std::string> expected = {
+      "the component Unplaced is registered but no scene, template or stage a player reaches "
+      "uses it",
+      "the component ListedButUsed is listed as unused but content uses it",
+      "the component ListedGone is listed as unused but is not registered"};
+  EXPECT_EQ(problems, expected);
+}
+
+TEST(UnusedComponents, DeveloperScenesAndTemplatesDoNotCount) {
+  struct Case {
+    const char* file;
+    bool developer;
+  };
+  for (const Case& c :
+       {Case{"scenes/UiKit.json", true}, Case{"scenes/TestMap.json", true},
+        Case{"resources/devtools/ConsoleOverlay.json", true}, Case{"scenes/Home.json", false},
+        Case{"resources/maps/den-long.json", false}})
+    EXPECT_EQ(isDeveloperContent(c.file), c.developer) << c.file;
 }
 
 }  // namespace

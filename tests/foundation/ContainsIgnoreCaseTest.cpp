@@ -19,7 +19,7 @@ struct ContainsCase {
 
 TEST(ContainsIgnoreCase, WholeElementMatchAfterLowerCasing) {
   const std::vector<ContainsCase> cases = {
-      {{"bopeebo", "Tutorial"}, "tutorial", true},
+      {{"nang-som", "Tutorial"}, "tutorial", true},
       {{"tutorial"}, "TUTORIAL", true},
       {{"đường về"}, "ĐƯỜNG VỀ", true},
       {{"ẮẰẲẴẶ Ơ Ư Ỹ"}, "ắằẳẵặ ơ ư ỹ", true},

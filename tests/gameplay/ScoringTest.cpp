@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "src/gameplay/Scoring.h"
 
 using namespace game;
@@ -46,6 +48,27 @@ TEST(Scoring, AccuracyAndPerfectShareAreCutOffAndStayInRange) {
     EXPECT_FLOAT_EQ(Scoring::GetAccuracy(r.passed, r.missed), r.accuracy) << r.passed;
     EXPECT_FLOAT_EQ(Scoring::GetPerfectPercent(r.passed, r.perfect), r.perfectShare) << r.passed;
   }
+}
+
+TEST(Scoring, StarsOfAResultFollowTheFinishAndTheAccuracy) {
+  struct Row {
+    bool finished;
+    int passed, missed;
+    int stars;
+  };
+  const Row rows[] = {
+      {false, 10, 0, 0},   // not finished: none, however well played
+      {true, 10, 10, 1},   // finished with every note missed
+      {true, 100, 21, 1},  // 79 %
+      {true, 10, 2, 2},    // exactly 80 %
+      {true, 100, 6, 2},   // 94 %
+      {true, 20, 1, 3},    // exactly 95 %
+      {true, 0, 0, 3},     // no notes of the player's: nothing missed
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(Scoring::ResultStars(r.finished, Scoring::GetAccuracy(r.passed, r.missed)), r.stars)
+        << r.passed << " passed, " << r.missed << " missed";
+  EXPECT_EQ(Scoring::ResultStars(true, std::numeric_limits<float>::quiet_NaN()), 1);
 }
 
 TEST(Scoring, UnusedSpeedBonuses) {

@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "app/GameSetup.h"
+#include "engine/assets/Preferences.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/LevelController.h"
+#include "src/data/NoteDelaySetting.h"
 #include "src/data/PlayCounter.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/gameplay/stage/MapData.h"
 #include "src/menus/SongUI.h"
 #include "src/menus/WeekEventItem.h"
 #include "src/ui/AlphaLoading.h"
@@ -36,9 +42,10 @@ class MenuWalk : public testsupport::GameWalk {
     EXPECT_FALSE(log.contains("no target")) << "every binding of the scenes resolves";
   }
 
+  // Long enough for a panel the tap opens to have grown into place.
   void tap(const std::string& path) {
     ASSERT_TRUE(testsupport::tapUi(world(), path)) << path;
-    frames(4);
+    frames(15);
   }
   bool overlayGone() {
     return framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 120);
@@ -53,9 +60,9 @@ class MenuWalk : public testsupport::GameWalk {
         },
         1800));
     EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
-    tap("HUD/PauseButton");
+    tap("HUD/SafeArea/PauseButton");
     frames(10);
-    tap("HUD/PausePanel/Box/ExitButton");
+    tap("HUD/SafeArea/PausePanel/Box/ExitButton");
   }
   // The player plays the song through until the result screen shows.
   void playToResult() {
@@ -66,7 +73,7 @@ class MenuWalk : public testsupport::GameWalk {
         },
         1800));
     EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
-    ASSERT_TRUE(framesUntil([&] { return shown("HUD/GameResult"); }, 60 * 150))
+    ASSERT_TRUE(framesUntil([&] { return shown("HUD/SafeArea/GameResult"); }, 60 * 150))
         << game::LevelController::ins->GetCurrentSong()->id << " reaches its result";
     EXPECT_NE(game::GameController::THIS->gameState, game::GameState::GAME_OVER)
         << "the player won";
@@ -75,7 +82,7 @@ class MenuWalk : public testsupport::GameWalk {
   // The result's continue, to the next song (the play scene again) or to a menu.
   void continueFromResult() {
     const size_t gameLoads = log.count("Loading scene Game");
-    tap("HUD/GameResult/Box/ContinueButton");
+    tap("HUD/SafeArea/GameResult/Box/ContinueButton");
     ASSERT_TRUE(framesUntil(
         [&] { return scene() != "Game" || log.count("Loading scene Game") > gameLoads; }, 600));
   }
@@ -129,6 +136,41 @@ class MenuWalk : public testsupport::GameWalk {
     ASSERT_TRUE(overlayGone()) << "mode select ends the overlay";
   }
 };
+
+// What the store file holds now, read as the next start of the game would read it.
+float storedDelay(const std::filesystem::path& data) {
+  return engine::Preferences(data / engine::Preferences::kDefaultFileName)
+      .getFloat(game::PrefKeys::timeNoteDelay, 0.0f);
+}
+
+TEST_F(MenuWalk, SettingsAreOnDiskAtOnceAndTheNoteDelayStaysWithinItsBound) {
+  const std::filesystem::path data = engine.services().files.dataFolder();
+  ASSERT_TRUE(world().scenes().loadSceneNow("Home"));
+  frames(5);
+  tap("UI/SafeArea/SettingsButton");
+  const std::string delay = "UI/SafeArea/SettingsPanel/Box/Delay/";
+  const std::string bound = std::to_string(static_cast<int>(game::kMaxNoteDelayMs));
+  EXPECT_NE(text(delay + "Caption").find(bound + "ms"), std::string::npos)
+      << "the caption says the bound: " << text(delay + "Caption");
+  struct Case {
+    const char* button;
+    int presses;
+    const char* shows;
+    float stored;
+  };
+  for (const Case& c :
+       {Case{"Minus", 1, "-50ms", -50.0f}, Case{"Minus", 30, "-500ms", game::kMinNoteDelayMs},
+        Case{"Plus", 3, "-350ms", -350.0f}, Case{"Plus", 40, "500ms", game::kMaxNoteDelayMs}}) {
+    for (int i = 0; i < c.presses; ++i) tap(delay + c.button);
+    EXPECT_EQ(text(delay + "Value"), c.shows) << c.button << " x" << c.presses;
+    EXPECT_FLOAT_EQ(storedDelay(data), c.stored) << "written at once";
+  }
+  tap("UI/SafeArea/SettingsPanel/Box/Vibration");
+  EXPECT_EQ(engine::Preferences(data / engine::Preferences::kDefaultFileName)
+                .getInt(game::PrefKeys::isVibration, 1),
+            0)
+      << "a switch too is on disk before anything else saves";
+}
 
 TEST_F(MenuWalk, HomeSettingsModeSelectAStoryWeekPlayAndBackHome) {
   ASSERT_TRUE(world().scenes().loadSceneNow("Home"));
@@ -270,6 +312,63 @@ TEST_F(MenuWalk, AnEventWeekPlayedThroughComesBackWithItsRewardToClaim) {
   EXPECT_TRUE(overlayGone());
   tap("UI/SafeArea/Home");
   EXPECT_TRUE(reach("Home"));
+}
+
+// The festival's first song is played on the stage with videos: its intro is a video that
+// plays until the skip button ends it, and in play the screen behind the characters shows the
+// picture of the music time.
+TEST_F(MenuWalk, TheFestivalStageIntroVideoEndsOnSkipAndItsScreenFollowsTheMusic) {
+  toModeSelect();
+  tap("UI/SafeArea/Event");
+  ASSERT_TRUE(reach("LeHoiTrang"));
+  ASSERT_TRUE(overlayGone());
+  tap("UI/SafeArea/Play");
+  ASSERT_TRUE(reach("Game", 600));
+  auto stage = [] {
+    return game::GameController::THIS ? game::GameController::THIS->mapData.get() : nullptr;
+  };
+  ASSERT_TRUE(framesUntil([&] { return stage() != nullptr; }, 600));
+  ASSERT_FALSE(stage()->listStartAnimation.empty());
+  engine::GameObject* introObject = stage()->listStartAnimation.front().get();
+  ASSERT_NE(introObject, nullptr);
+  auto* intro = introObject->getComponent<engine::VideoPlayer>();
+  ASSERT_NE(intro, nullptr) << "the intro is a video";
+  ASSERT_TRUE(
+      framesUntil([&] { return introObject->activeSelf() && intro->frameTime() >= 0.5; }, 600))
+      << "the intro's pictures move on";
+  EXPECT_TRUE(intro->isPlaying());
+  EXPECT_LT(intro->frameTime(), intro->length());
+  EXPECT_TRUE(shown("HUD/SafeArea/SkipButton"));
+  ASSERT_TRUE(overlayGone());
+  tap("HUD/SafeArea/SkipButton");
+  EXPECT_FALSE(introObject->activeSelf()) << "the skip button ended the intro";
+  ASSERT_TRUE(framesUntil(
+      [] {
+        return game::GameController::THIS &&
+               game::GameController::THIS->gameState == game::GameState::PLAYING;
+      },
+      1800));
+
+  engine::VideoPlayer* screen = stage()->videoPlayer.get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+  auto musicTime = [] { return game::GameController::THIS->musicController->GetCurrentTimePlay(); };
+  ASSERT_TRUE(framesUntil([&] { return musicTime() > 1.0f; }, 600)) << "the song plays";
+  std::vector<double> shownAt;
+  for (int second = 0; second < 2; ++second) {
+    frames(60);
+    const double music = musicTime();
+    // The frame of this game frame's music time; the clock read after the frame may be up to
+    // one game frame on.
+    EXPECT_LE(screen->frameTime(), music + 1e-6);
+    EXPECT_GE(screen->frameTime(), music - 1.0 / 30 - 1.0 / 60);
+    shownAt.push_back(screen->frameTime());
+  }
+  EXPECT_GT(shownAt[1], shownAt[0]);
+  tap("HUD/SafeArea/PauseButton");
+  frames(10);
+  tap("HUD/SafeArea/PausePanel/Box/ExitButton");
+  ASSERT_TRUE(reach("LeHoiTrang", 600));
 }
 
 }  // namespace

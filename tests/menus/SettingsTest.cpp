@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ class SettingsTest : public MenuTest {
   SettingController* settings = nullptr;
 };
 
-TEST_F(SettingsTest, FreshSettingsReadOnAndTheDelayStepsWithoutBound) {
+TEST_F(SettingsTest, FreshSettingsReadOnAndTheDelayStepsWithinItsBound) {
   EXPECT_EQ(labels(), (std::vector<std::string>{"OPPONENT NOTE : <color=#FBAF5E>ON</color>",
                                                 "VIBRATION : <color=#FBAF5E>ON</color>", "0ms",
                                                 "SOUND EFFECT : <color=#FBAF5E>ON</color>",
@@ -52,7 +53,23 @@ TEST_F(SettingsTest, FreshSettingsReadOnAndTheDelayStepsWithoutBound) {
   settings->OnAddDelayTime();
   EXPECT_EQ(texts[2]->text, "-100ms");
   for (int i = 0; i < 40; ++i) settings->OnAddDelayTime();
-  EXPECT_EQ(texts[2]->text, "1900ms") << "no upper bound either";
+  EXPECT_EQ(texts[2]->text, "500ms");
+}
+
+TEST_F(SettingsTest, ADelayStoredOutsideTheBoundReadsAsTheBoundAndStepsFromIt) {
+  struct Case {
+    float stored;
+    float playReads;
+    const char* afterMinus;
+  };
+  for (const Case& c : {Case{-1400.0f, -500.0f, "-500ms"}, Case{3600.0f, 500.0f, "450ms"},
+                        Case{std::numeric_limits<float>::quiet_NaN(), 0.0f, "-50ms"},
+                        Case{-250.0f, -250.0f, "-300ms"}}) {
+    Prefs::setFloat(PrefKeys::timeNoteDelay, c.stored);
+    EXPECT_FLOAT_EQ(SettingController::timeNoteDelay(), c.playReads) << c.stored;
+    settings->OnMinusDelayTime();
+    EXPECT_EQ(texts[2]->text, c.afterMinus) << c.stored;
+  }
 }
 
 TEST_F(SettingsTest, EachSwitchFlipsItsKeyItsLabelAndWhatItDrives) {

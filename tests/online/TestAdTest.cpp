@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -121,6 +122,76 @@ TEST_F(TestAdTest, ATestAdLeftAloneRunsToItsEndAndAnInterstitialClosesWhateverIs
   press("Close");
   ASSERT_TRUE(until([&] { return gate.seen.size() == 2; }));
   EXPECT_EQ(gate.seen.back(), "closed");
+}
+
+// The local network's banner drawn in the window: a strip along the bottom edge, as tall as the
+// banner's shape makes it at the window's width, gone when the ad manager hides it.
+TEST(TestBanner, TheShownBannerIsAStripAlongTheBottomUntilHidden) {
+  testing::OverlayWorld ui;
+  engine::Screen::of(ui.world).setSize(720, 1280);
+  auto& services = engine::Services::of(ui.world);
+  services.adScreen = std::make_unique<engine::TestAdScreen>(ui.world);
+  engine::LocalAdConfig config;
+  config.loadSeconds = 0;
+  config.slot(AdFormat::Banner).fillRate = 1;
+  config.bannerSize = {540, 84};
+  services.ads =
+      std::make_unique<engine::LocalAdNetwork>("first network", config, services.adScreen.get());
+  services.videoAds = std::make_unique<engine::LocalAdNetwork>(
+      "video network", engine::LocalAdConfig{}, services.adScreen.get());
+  auto* manager = ui.world.createObject("Ads")->addComponent<AdsManager>();
+  const auto strip = [&]() -> engine::GameObject* { return ui.world.find("TestBanner/Strip"); };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (strip() == nullptr && std::chrono::steady_clock::now() < deadline) {
+    ui.frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(strip(), nullptr) << "the ad manager shows the banner once it has loaded";
+  ui.frame();
+  engine::RectPlacement placement;
+  engine::Canvas* canvas = nullptr;
+  ASSERT_TRUE(engine::placementOf(strip()->transform(), placement, &canvas));
+  const engine::Rect box = engine::screenBounds(placement, canvas->canvasToScreen());
+  EXPECT_NEAR(box.width, 720, 1) << "full width";
+  EXPECT_NEAR(box.height, 720 * 84.0 / 540, 1) << "the banner's shape";
+  const bool atBottom = std::abs(box.y) < 1 || std::abs(box.y + box.height - 1280) < 1;
+  EXPECT_TRUE(atBottom) << box.y;
+  EXPECT_NE(strip()->getComponentInChildren<engine::Text>()->text.find("first network"),
+            std::string::npos);
+
+  manager->hideBannerView(true);
+  ui.frame();
+  EXPECT_EQ(ui.world.find("TestBanner"), nullptr) << "hidden, it is gone";
+  manager->showBannerView();
+  ui.frame();
+  EXPECT_NE(strip(), nullptr) << "and back when shown again";
+}
+
+TEST_F(TestAdTest, TheAdsButtonsStayOnAWindowOfAnyShape) {
+  engine::Screen& screen = engine::Screen::of(ui.world);
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{540, 960}, Size{960, 540}, Size{1024, 768}, Size{1080, 2340}}) {
+    screen.setSize(size.w, size.h);
+    Calls seen;
+    manager->ShowRewardedAd(seen.note("success"), seen.note("fail"), seen.note("skip"));
+    ASSERT_TRUE(adOnScreen()) << size.w << "x" << size.h;
+    ui.frame();
+    for (const char* name : {"Close", "Finish", "Fail"}) {
+      engine::RectPlacement placement;
+      engine::Canvas* canvas = nullptr;
+      ASSERT_TRUE(engine::placementOf(button(name)->transform(), placement, &canvas));
+      const engine::Rect r = engine::screenBounds(placement, canvas->canvasToScreen());
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= size.w && r.y + r.height <= size.h)
+          << name << " at " << r.x << "," << r.y << " on " << size.w << "x" << size.h;
+    }
+    press("Close");
+    ASSERT_TRUE(until([&] { return !seen.seen.empty(); }));
+    ui.run(0.1);
+    ASSERT_TRUE(
+        until([&] { return engine::Services::of(ui.world).ads->isLoaded(AdFormat::Rewarded); }));
+  }
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ class GameWalk : public ::testing::Test {
                  game::GameController::THIS->gameState == game::GameState::PLAYING;
         },
         1800));
-    ASSERT_TRUE(tapUi(world(), "HUD/PauseButton"));
+    ASSERT_TRUE(tapUi(world(), "HUD/SafeArea/PauseButton"));
     frames(14);
-    ASSERT_TRUE(tapUi(world(), "HUD/PausePanel/Box/ExitButton"));
+    ASSERT_TRUE(tapUi(world(), "HUD/SafeArea/PausePanel/Box/ExitButton"));
     frames(4);
   }
 

@@ -21,6 +21,8 @@ namespace testsupport {
 class PlayerBot {
  public:
   bool tapNotes = true;
+  // Leaves every n-th note of the player's to pass untouched (0: taps them all).
+  int missEvery = 0;
   bool answerDialogues = true;
 
   void step(engine::World& world) {
@@ -41,6 +43,7 @@ class PlayerBot {
           continue;
         if (std::fabs(box->WorldY() - line) > 0.25f) continue;
         tapped_.insert(box->boxID);
+        if (missEvery > 0 && tapped_.size() % static_cast<size_t>(missEvery) == 0) continue;
         const float x = gc.defaulBoxPos[static_cast<size_t>(box->lane)]->position().x;
         const engine::Vector2 at = gc.mainCamera->worldToScreenPoint({x, line});
         const auto hold = box->IsLongNote()

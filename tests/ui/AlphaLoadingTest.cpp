@@ -73,7 +73,10 @@ TEST_F(AlphaLoadingTest, PercentCreepsBelowOneHundredUntilTheEndAndTheRestartKee
   overlay.EndLoading();
   EXPECT_EQ(overlay.percent, 100);
   ui.frame();
-  EXPECT_EQ(text(overlay), "100%");
+  EXPECT_EQ(text(overlay), "") << "the fade-out leaves the next screen without a percentage";
+  overlay.ShowCustomLoadingText("90%");
+  ui.frame();
+  EXPECT_EQ(text(overlay), "") << "nor the late report of the load before";
 }
 
 TEST_F(AlphaLoadingTest, EndLoadingFadesOutAndDestroysHalfASecondLater) {

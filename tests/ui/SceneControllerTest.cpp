@@ -184,25 +184,81 @@ TEST_F(PackEntryTest, TheOverlayShowsThePacksStatusThenTheLoadPercentage) {
   EXPECT_NE(std::find(seen.begin(), seen.end(), "60%"), seen.end()) << "then the percentage";
 }
 
-TEST_F(PackEntryTest, APackThatNeverArrivesEndsTheWaitAtTheLoadingTimeout) {
+// How a pack download behaves while the entry waits, second by second, with a stall time of
+// 2 s: whether the entry gives it up, and when.
+struct PackWait {
+  const char* name;
+  double stepSeconds;    // the service reports new progress this often (0: never)
+  double stepsFor;       // for this long, then it goes quiet
+  double promptSeconds;  // the mobile-data prompt is open this long first (0: no prompt)
+  double watchSeconds;   // how long the test watches
+  bool givenUp;
+};
+
+class PackWaitTest : public PackEntryTest, public ::testing::WithParamInterface<PackWait> {};
+
+TEST_P(PackWaitTest, OnlyALoadThatStopsMovingIsGivenUp) {
+  const PackWait& c = GetParam();
   GameConfig::loadingTimeoutMs = 2000;
   LevelController& level = makeRun();
   makeToastHolder();
   EntryScreen& screen = makeScreen();
+  screen.isEnteringScene = true;  // as a screen with a guard sets it
   AlphaLoading::Instance()->StartLoading();
   screen.enterGame(packSong(), GameMode::FreePlay, DifficultMode::easy);
-  run(2.9);
-  EXPECT_TRUE(AlphaLoading::HasInstance()) << "still waiting within the timeout";
-  run(0.3);
-  EXPECT_TRUE(log.contains("Week pack week9 did not load within 2000 ms"));
+  run(1.1);
+  auto request = scripted->request("week9");
+  ASSERT_TRUE(request);
+  if (c.promptSeconds > 0) {
+    request->report(engine::AssetPackStatus::WaitingForWifi, 0.0f);
+    run(c.promptSeconds);
+    ASSERT_TRUE(scripted->pendingConfirmation()) << "the player is being asked";
+    EXPECT_FALSE(log.contains("made no progress")) << "the prompt's time does not count";
+    ASSERT_TRUE(scripted->answer(true));
+  }
+  float progress = 0;
+  double sinceStep = 0;
+  for (double t = 0; t < c.watchSeconds && !log.contains("made no progress"); t += 0.1) {
+    run(0.1);
+    sinceStep += 0.1;
+    if (c.stepSeconds > 0 && t < c.stepsFor && sinceStep >= c.stepSeconds - 1e-9) {
+      sinceStep = 0;
+      progress = std::min(0.99f, progress + 0.01f);
+      request->report(engine::AssetPackStatus::Downloading, progress);
+    }
+  }
+  EXPECT_EQ(log.contains("Week pack week9 made no progress for 2000 ms"), c.givenUp);
+  if (!c.givenUp) {
+    EXPECT_TRUE(AlphaLoading::HasInstance()) << "still waiting while bytes arrive";
+    EXPECT_EQ(overlayText(), AssetDeliveryDownload::ProgressText(progress));
+    EXPECT_FALSE(request->cancelRequested());
+    return;
+  }
+  EXPECT_TRUE(request->cancelRequested()) << "the service is told to stop";
   const auto& shown = ToastManager::Instance()->toastCache.usedObjects();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->getComponent<Toast>()->infoText, "Load asset fail, please try again!");
+  EXPECT_FALSE(screen.isEnteringScene) << "the screen takes presses again";
   run(1.0);
   EXPECT_FALSE(AlphaLoading::HasInstance()) << "the overlay ended";
+  // The pack arriving after all is not taken, and starts nothing.
+  const auto folder = dir.path() / "week9";
+  std::filesystem::create_directories(folder);
+  request->succeed({"week9", folder, false});
+  run(0.5);
+  EXPECT_FALSE(AssetDeliveryDownload::Instance()->currentAsset);
   EXPECT_EQ(level.gameMode, GameMode::StoryMode);
   EXPECT_EQ(totalLoads(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PackWaitTest,
+    ::testing::Values(PackWait{"NothingEverArrives", 0, 0, 0, 4, true},
+                      PackWait{"ATrickleGoesOnPastTheStallTime", 1.5, 60, 0, 12, false},
+                      PackWait{"ATrickleThatStopsIsGivenUp", 1.0, 5, 0, 9, true},
+                      PackWait{"ALongPromptIsNoStall", 1.0, 60, 30, 6, false},
+                      PackWait{"AfterThePromptTheStallClockStartsAfresh", 0, 0, 30, 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PackEntryTest, AFailedPackShowsTheToastEndsTheOverlayAndStartsNoRun) {
   LevelController& level = makeRun();

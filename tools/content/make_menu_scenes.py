@@ -16,6 +16,10 @@ GREY = [0.35, 0.32, 0.45, 1]
 PANEL = [0.16, 0.12, 0.3, 1]
 DIM = [0, 0, 0, 0.65]
 
+# The click effect of each kind of button.
+TAB, CONFIRM, BACK = 0, 1, 2  # "se_bt", "se_bt_ok", "se_bt_cancel"
+LOCKED = BACK  # a locked item answers with the dull one
+
 
 def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0), anchor_max=None, pivot=None):
     r = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
@@ -65,8 +69,38 @@ def label(value, size=34, color=WHITE, name="Label"):
     return obj(name, full(), [text(value, size, color)])
 
 
-def button(name, r, caption, calls, color=PINK, size=34, extra=None, children=None):
-    comps = [image(color), {"type": "Button", "onClick": calls}] + (extra or [])
+def click_sound(kind):
+    return {"type": "ButtonSound", "buttonType": kind}
+
+
+# The back key presses the button that carries this (the frontmost one when several show).
+BACK_KEY = {"type": "BackKeyButton"}
+
+
+ZOOM_IN, ZOOM_OUT = 0, 1  # how a panel's box shows: shrinking into place or growing
+
+
+def show_animation(kind=ZOOM_OUT, seconds=0.2):
+    """A panel's box grows into place each time the panel opens."""
+    return {"type": "ShowAnimation", "showAnimType": kind, "timeAnim": seconds}
+
+
+def beat_pulse(*paths):
+    """The objects at `paths` (each with an ImageScaleTick) pulse on the menu music's beat."""
+    return obj("Beat", None, [{"type": "BPMTick", "bpm": MENU_MUSIC_BPM, "listTick": list(paths)}])
+
+
+PULSE = {"type": "ImageScaleTick", "scale": [1.06, 1.06], "time": 0.12}
+MENU_MUSIC_BPM = 100
+
+
+def opening_sound(effect="confirmMenu"):
+    """For a panel that opens without a transition of its own to sound it."""
+    return {"type": "PlayOnEnable", "soundFx": effect}
+
+
+def button(name, r, caption, calls, color=PINK, size=34, extra=None, children=None, sound=CONFIRM):
+    comps = [image(color), {"type": "Button", "onClick": calls}, click_sound(sound)] + (extra or [])
     return obj(name, r, comps, [label(caption, size)] + (children or []))
 
 
@@ -92,13 +126,21 @@ def systems(extra_level=None):
 def canvas(screen, children):
     comps = [{"type": "Canvas", "sortingOrder": 0},
              {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": REFERENCE,
-              "matchWidthOrHeight": 0}]
+              "matchWidthOrHeight": 0},
+             # A window wider than 9:16 scales with its height, and the safe area is fitted.
+             {"type": "CanvasScaleMatchModifier"}, {"type": "CanvasHelper"}]
     if screen:
         comps.append(screen)
     toasts = obj("Toasts", rect((0.5, 0.5), (0, 0)), [{"type": "ToastHolder"}])
     # Everything but the background sits in the safe area; references below name it.
     safe = obj("SafeArea", full(), None, children[1:] + [toasts])
-    return obj("UI", None, comps, [children[0], safe])
+    return obj("UI", None, comps, [children[0], safe, banner_area()])
+
+
+def banner_area():
+    # The network banner's strip along the bottom: the safe area's bottom edge stays above it.
+    return obj("BannerArea", rect((0, 0), (0, 0), anchor_max=(1, 0), pivot=(0.5, 0)),
+               [{"type": "BannerArea", "listReposition": ["@UI/SafeArea"]}])
 
 
 def scene(name, objects):
@@ -106,12 +148,13 @@ def scene(name, objects):
     body = json.dumps({"name": name, "objects": objects}, ensure_ascii=False, indent=1)
     body = body.replace('"@UI/', '"@UI/SafeArea/').replace('"@UI/SafeArea/Background"',
                                                           '"@UI/Background"')
+    body = body.replace('"@UI/SafeArea/SafeArea"', '"@UI/SafeArea"')
     path.write_text(body + "\n", encoding="utf-8")
 
 
 def switch_row(name, y, method, settings):
     return button(name, rect((0.5, 1), (440, 76), (0, y), pivot=(0.5, 1)), "",
-                  [call(settings, method)], GREY, children=[])
+                  [call(settings, method)], GREY, children=[], sound=TAB)
 
 
 def settings_panel():
@@ -124,16 +167,17 @@ def settings_panel():
         rows.append(switch_row(name, -120 - i * 90, method, s))
     # The delay's caption sits above its row, clear of the last switch.
     delay = obj("Delay", rect((0.5, 1), (440, 76), (0, -120 - 4 * 90 - 50), pivot=(0.5, 1)), None, [
+        # The bound is the game's (NoteDelaySetting.h): notes still spawn before they are due.
         obj("Caption", rect((0.5, 1), (440, 36), (0, 40), pivot=(0.5, 1)),
-            [text("ĐỘ TRỄ NỐT", 26, GOLD)]),
+            [text("ĐỘ TRỄ NỐT (-500 đến 500ms)", 26, GOLD)]),
         button("Minus", rect((0, 0.5), (96, 76), (48, 0)), "−50", [call(s, "OnMinusDelayTime")],
-               BLUE, 30),
+               BLUE, 30, sound=TAB),
         obj("Value", rect((0.5, 0.5), (220, 76)), [text("0ms", 34)]),
         button("Plus", rect((1, 0.5), (96, 76), (-48, 0)), "+50", [call(s, "OnAddDelayTime")],
-               BLUE, 30),
+               BLUE, 30, sound=TAB),
     ])
     box = obj("Box", rect((0.5, 0.5), (520, 760)), [
-        image(PANEL),
+        image(PANEL), show_animation(),
         {"type": "SettingController",
          "txtOpponentNote": "@UI/SettingsPanel/Box/OpponentNote/Label#Text",
          "txtVibration": "@UI/SettingsPanel/Box/Vibration/Label#Text",
@@ -143,9 +187,10 @@ def settings_panel():
         [obj("Title", rect((0.5, 1), (480, 70), (0, -30), pivot=(0.5, 1)),
              [text("CÀI ĐẶT", 46, GOLD)])] + rows + [delay,
          button("Close", rect((0.5, 0), (260, 84), (0, 70)), "ĐÓNG",
-                [call("@UI/SettingsPanel#TabHeader", "setActive", "false")], PINK)])
+                [call("@UI/SettingsPanel#TabHeader", "setActive", "false")], PINK, sound=BACK)])
     return obj("SettingsPanel", full(), [
-        image(DIM), {"type": "TabHeader", "listObjActive": ["@UI/SettingsPanel"]}], [box],
+        image(DIM), {"type": "TabHeader", "listObjActive": ["@UI/SettingsPanel"]},
+        opening_sound()], [box],
         active=False)
 
 
@@ -156,11 +201,12 @@ def home_banner():
         obj("Background", full(), [image(WHITE, raycast=False)], active=False),
         obj("Picture", rect((0.5, 0.5), (480, 480), (0, 60)), [
             dict(image(WHITE), preserveAspect=True),
-            {"type": "Button", "onClick": [call(slot + "#BannerAds", "OnClick")]}]),
+            {"type": "Button", "onClick": [call(slot + "#BannerAds", "OnClick")]},
+            click_sound(CONFIRM)]),
         obj("Caption", rect((0.5, 0.5), (560, 60), (0, -220)), [text("", 30)]),
         button("Close", rect((0.5, 0.5), (240, 80), (0, -330)), "ĐÓNG",
                [call(slot + "#BannerAds", "Close"),
-                call(slot + "#TabHeader", "setActive", "false")]),
+                call(slot + "#TabHeader", "setActive", "false")], sound=BACK),
     ], active=False)
     return obj("HomeBanner", full(), [
         {"type": "BannerAds", "id": "home-fullscreen", "gShow": slot + "/Show",
@@ -169,17 +215,55 @@ def home_banner():
         {"type": "TabHeader", "listObjActive": [slot + "/Show"]}], [show])
 
 
+def exit_popup():
+    # Home has no back button: the back key asks before quitting.
+    base = "@UI/ExitPopup"
+    box = obj("Box", rect((0.5, 0.5), (520, 320)), [image(PANEL), show_animation()], [
+        obj("Question", rect((0, 1), (-40, 150), (0, -20), anchor_max=(1, 1), pivot=(0.5, 1)),
+            [text("Bạn có muốn thoát trò chơi không?", 32)]),
+        button("YesButton", rect((0.5, 0), (200, 90), (-120, 80)), "Có", [], PINK),
+        button("NoButton", rect((0.5, 0), (200, 90), (120, 80)), "Không", [], BLUE, sound=BACK),
+    ])
+    return obj("ExitPopup", full(), [
+        {"type": "ExitGamePopup", "btnYes": f"{base}/Dialog/Box/YesButton#Button",
+         "btnNo": f"{base}/Dialog/Box/NoButton#Button", "gShow": f"{base}/Dialog"}],
+        [obj("Dialog", full(), [image([0, 0, 0, 0.6]), opening_sound()], [box], active=False)])
+
+
+TIPS = ["Chạm đúng lúc nốt phủ lên ô nhận ở dưới.",
+        "Giữ nốt dài cho đến khi đuôi nốt đi qua.",
+        "Xem quảng cáo ở chọn chế độ để nhận tăng lực."]
+
+
+def tips():
+    # A stepper of play tips under the buttons.
+    base = "@UI/Tips"
+    return obj("Tips", rect((0.5, 0.17), (560, 90)), [
+        image([0, 0, 0, 0.25], raycast=False),
+        {"type": "CustomSelectOptionUI", "isCircleLoop": True,
+         "optionObjs": [f"{base}/Tip{i}" for i in range(len(TIPS))],
+         "btnNext": f"{base}/Next#Button", "btnPrevious": f"{base}/Previous#Button"}], [
+        button("Previous", rect((0, 0.5), (70, 70), (40, 0)), "◀", [], GREY, 30, sound=TAB),
+        *[obj(f"Tip{i}", rect((0.5, 0.5), (400, 90)), [text(tip, 24)], active=False)
+          for i, tip in enumerate(TIPS)],
+        button("Next", rect((1, 0.5), (70, 70), (-40, 0)), "▶", [], GREY, 30, sound=TAB),
+    ])
+
+
 def home():
     children = [
         background([0.1, 0.08, 0.22, 1]),
-        obj("Title", rect((0.5, 0.8), (600, 120)), [text("NHỊP PHÁCH", 84, GOLD)]),
+        obj("Title", rect((0.5, 0.8), (600, 120)), [text("NHỊP PHÁCH", 84, GOLD), PULSE]),
         obj("Subtitle", rect((0.5, 0.8), (600, 50), (0, -80)), [text("Trang chủ", 32)]),
+        beat_pulse("@UI/Title"),
+        tips(),
         button("PlayButton", rect((0.5, 0.48), (360, 130)), "CHƠI",
                [call("@UI#HomeController", "EnterGame")], PINK, 54),
         button("SettingsButton", rect((0.5, 0.32), (300, 90)), "CÀI ĐẶT",
                [call("@UI/SettingsPanel#TabHeader", "setActive", "true")], BLUE, 34),
         settings_panel(),
         home_banner(),
+        exit_popup(),
     ]
     scene("Home", systems() + [canvas({"type": "HomeController", "menuMusic": "menuMusic"},
                                       children)])
@@ -193,11 +277,11 @@ def difficulty():
     return obj("Difficulty", rect((0.5, 0.6), (440, 90)), [
         {"type": "SelectMode", "listDifficultMode": [f"{base}/{n}" for n in names]}], [
         button("Previous", rect((0, 0.5), (90, 90), (45, 0)), "◀",
-               [call(f"{base}#SelectMode", "PreviousMode")], GREY, 36),
+               [call(f"{base}#SelectMode", "PreviousMode")], GREY, 36, sound=TAB),
         *[obj(n, rect((0.5, 0.5), (240, 90)), [text(c, 44, col)], active=False)
           for n, c, col in zip(names, captions, colours)],
         button("Next", rect((1, 0.5), (90, 90), (-45, 0)), "▶",
-               [call(f"{base}#SelectMode", "NextMode")], GREY, 36),
+               [call(f"{base}#SelectMode", "NextMode")], GREY, 36, sound=TAB),
     ])
 
 
@@ -207,7 +291,7 @@ def boosts():
                                                ("SpeedUp", 2, "NHANH")]):
         path = f"@UI/Boosts/{name}"
         items.append(obj(name, rect((0.5, 0.5), (150, 110), ((i - 1) * 170, 0)), [
-            image(GREY), {"type": "Button"},
+            image(GREY), {"type": "Button"}, click_sound(CONFIRM),
             {"type": "BoostItem", "boostType": kind, "gInUse": f"{path}/InUse",
              "txtInfo": f"{path}/Info#Text"}], [
             obj("Caption", rect((0.5, 1), (150, 40), (0, -26)), [text(caption, 26, GOLD)]),
@@ -231,10 +315,10 @@ def week_picker():
         obj("Picture", rect((0.5, 0.6), (300, 160)), [image([0.3, 0.25, 0.5, 1])]),
         obj("Text", rect((0.5, 0.15), (440, 80)), [text("Tuần mới sắp có!", 28, GOLD)]),
         obj("Tap", full(), [image([0, 0, 0, 0]), {"type": "Button", "onClick": [
-            call(f"{base}/Banner#BannerAds", "OnClick")]}]),
+            call(f"{base}/Banner#BannerAds", "OnClick")]}, click_sound(CONFIRM)]),
     ], active=False)
     box = obj("Box", rect((0.5, 0.5), (540, 820)), [
-        image(PANEL),
+        image(PANEL), show_animation(),
         {"type": "WeekSelect", "highScore": f"{base}/HighScore#HighScore",
          "listTracks": [f"{base}/Track{i}#Text" for i in range(3)],
          "currentWeek": f"{base}/Title#Text", "gNextWeek": f"{base}/Next",
@@ -243,9 +327,9 @@ def week_picker():
         # Narrower than the gap between the arrows, so a long week name stays clear of them.
         obj("Title", rect((0.5, 1), (320, 80), (0, -40), pivot=(0.5, 1)), [text("", 34, GOLD)]),
         button("Prev", rect((0, 1), (80, 80), (60, -80)), "◀",
-               [call(f"{base}#WeekSelect", "PrevWeek")], GREY, 34),
+               [call(f"{base}#WeekSelect", "PrevWeek")], GREY, 34, sound=TAB),
         button("Next", rect((1, 1), (80, 80), (-60, -80)), "▶",
-               [call(f"{base}#WeekSelect", "NextWeek")], GREY, 34),
+               [call(f"{base}#WeekSelect", "NextWeek")], GREY, 34, sound=TAB),
         obj("Songs", rect((0.5, 1), (440, 40), (0, -130), pivot=(0.5, 1)),
             [text("BÀI HÁT", 24, [1, 1, 1, 0.6])]),
         *tracks,
@@ -256,12 +340,16 @@ def week_picker():
         obj("Lock", rect((0.5, 0), (480, 170), (0, 200)), None, [
             obj("Locked", rect((0.5, 1), (480, 50), (0, -20)),
                 [text("TUẦN ĐANG KHÓA", 32, [0.8, 0.76, 0.9, 1])]),
+            # The locked week's button shakes now and then, to be noticed.
             button("Try", rect((0.5, 0), (480, 90), (0, 50)), "XEM QUẢNG CÁO ĐỂ CHƠI THỬ",
-                   [call("@UI#ModeSelectController", "OnClickTryWeekWithAds")], BLUE, 24),
+                   [call("@UI#ModeSelectController", "OnClickTryWeekWithAds")], BLUE, 24,
+                   sound=LOCKED, extra=[{"type": "ShakeRandom", "timeShake": 0.6,
+                                         "strengthRotate": [0, 0, 8]}]),
         ], active=False),
         banner,
         button("Close", rect((0.5, 0), (240, 80), (0, 60)), "ĐÓNG",
-               [call("@UI/WeekPicker#TabHeader", "setActive", "false")], GREY, 32),
+               [call("@UI/WeekPicker#TabHeader", "setActive", "false")], GREY, 32, sound=BACK,
+               extra=[BACK_KEY]),
     ])
     return obj("WeekPicker", full(), [
         image(DIM), {"type": "TabHeader", "listObjActive": ["@UI/WeekPicker"]}], [box],
@@ -287,7 +375,7 @@ def mode_select():
         button("Event", rect((0.5, 0.21), (420, 96)), "LỄ HỘI TRĂNG RẰM",
                [call(m, "OnClickEvent", "LeHoiTrang")], [0.8, 0.45, 0.1, 1], 34),
         button("Home", rect((0.5, 0.09), (260, 80)), "TRANG CHỦ", [call(m, "OnClickHome")],
-               GREY, 30),
+               GREY, 30, sound=BACK, extra=[BACK_KEY]),
         week_picker(),
         character_button(),
         selection_overlay(),
@@ -314,7 +402,7 @@ def event_scene():
         obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
     ], active=False)
     reward_row = obj("RewardItem", rect((0.5, 1), (440, 150), pivot=(0.5, 1)), [
-        image([0.2, 0.16, 0.36, 1]), {"type": "Button"},
+        image([0.2, 0.16, 0.36, 1]), {"type": "Button"}, click_sound(CONFIRM),
         {"type": "WeekEventItem", "itemType": 1, "gGlow": "@Templates/RewardItem/Glow",
          "gFinished": "@Templates/RewardItem/Received", "gNext": "@Templates/RewardItem/Connector",
          "tRewardHolder": "@Templates/RewardItem/Icons",
@@ -322,9 +410,10 @@ def event_scene():
         obj("Glow", full(-12), [image([1, 0.84, 0.2, 0.35], raycast=False)], active=False),
         obj("Caption", rect((0.5, 1), (400, 36), (0, -22)), [text("PHẦN THƯỞNG", 24, GOLD)]),
         obj("Icons", rect((0.5, 0.5), (400, 90), (0, -14)), None, []),
-        obj("IconTemplate", rect((0, 0.5), (90, 90), (50, 0)), [
-            image([0.35, 0.3, 0.55, 1], raycast=False)],
-            [obj("Label", rect((0.5, 0), (130, 30), (0, 14)), [text("", 18)])], active=False),
+        # The caption sits under its icon, clear of the picture.
+        obj("IconTemplate", rect((0, 0.5), (116, 72), (64, 10)), [
+            dict(image(WHITE, raycast=False), preserveAspect=True)],
+            [obj("Label", rect((0.5, 0), (130, 26), (0, -14)), [text("", 18)])], active=False),
         obj("Received", rect((1, 0), (110, 30), (-62, 22)), [image(GREEN, raycast=False)],
             [label("ĐÃ NHẬN", 18)], active=False),
         obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
@@ -333,15 +422,18 @@ def event_scene():
     # The item sits on the panel's root: showing it shows the dimmer and the box together.
     reward_panel = obj("RewardPanel", full(), [
         image(DIM),
+        # The reward box opens with a chime and a bright blip together.
+        {"type": "PlaySoundOnEnable", "listAudioClip": ["res:Audio/confirmMenu",
+                                                        "res:Audio/se_bt_ok"]},
         {"type": "WeekEventItem", "itemType": 1, "gNext": f"{panel_path}/Connector",
          "tRewardHolder": f"{panel_path}/Icons",
          "gRewardItemTemplate": f"{panel_path}/IconTemplate"}], [
-        obj("Box", rect((0.5, 0.5), (520, 340)), [image(PANEL)], [
+        obj("Box", rect((0.5, 0.5), (520, 340)), [image(PANEL), show_animation(ZOOM_IN, 0.35)], [
             obj("Title", rect((0.5, 1), (480, 60), (0, -50)), [text("NHẬN THƯỞNG!", 44, GOLD)]),
             obj("Icons", rect((0.5, 0.5), (400, 120), (0, -20)), None, []),
             obj("IconTemplate", rect((0, 0.5), (110, 110), (60, 0)), [
-                image([0.35, 0.3, 0.55, 1], raycast=False)],
-                [obj("Label", rect((0.5, 0), (130, 30), (0, 16)), [text("", 20)])], active=False),
+                image(WHITE, raycast=False)],
+                [obj("Label", rect((0.5, 0), (130, 30), (0, -18)), [text("", 20)])], active=False),
             obj("Connector", rect((0.5, 0), (16, 30), (0, -15)), [image(GREY, raycast=False)]),
         ])], active=False)
     screen = {"type": "EventController", "tListHolder": "@UI/List/Viewport/Content",
@@ -351,7 +443,6 @@ def event_scene():
               "scrollbar": "@UI/List#ScrollRect"}
     children = [
         background([0.06, 0.1, 0.24, 1]),
-        obj("Moon", rect((0.9, 0.975), (70, 70)), [image([1, 0.92, 0.6, 0.9], raycast=False)]),
         obj("Title", rect((0.5, 0.91), (560, 90)), [text("", 50, GOLD)]),
         obj("List", rect((0.5, 0.5), (540, 780), (0, 20)), [
             image([0, 0, 0, 0.25]),
@@ -360,7 +451,8 @@ def event_scene():
             obj("Viewport", full(), [{"type": "RectMask2D"}], [
                 obj("Content", rect((0.5, 1), (540, 780), pivot=(0.5, 1)))])]),
         button("Play", rect((0.5, 0.08), (300, 100), (90, 0)), "CHƠI", [], PINK, 46),
-        button("Quit", rect((0.5, 0.08), (160, 100), (-170, 0)), "THOÁT", [], GREY, 32),
+        button("Quit", rect((0.5, 0.08), (160, 100), (-170, 0)), "THOÁT", [], GREY, 32,
+               sound=BACK, extra=[BACK_KEY]),
         reward_panel,
     ]
     templates = obj("Templates", None, [{"type": "Canvas", "sortingOrder": -1}],
@@ -416,7 +508,9 @@ def selection_previews():
     names = [c[0] for c in CATALOGUES] + ["Weapon"]
     places = {c[0]: c[5] for c in CATALOGUES}
     return {"name": "Previews", "active": False, "children": [
-        {"name": n, "active": False, "position": list(places.get(n, (0, 1.3))) + [0]}
+        {"name": n, "active": False, "position": list(places.get(n, (0, 1.3))) + [0],
+         "components": [{"type": "ShowAnimationTranform", "showAnimType": ZOOM_OUT,
+                         "timeAnim": 0.3}]}
         for n in names]}
 
 
@@ -438,7 +532,7 @@ def cell_marks(path):
 
 
 def selection_cell(path, name, x, fields, caption, icon=None, kind="CharacterSelectCell",
-                   tall_label=False):
+                   tall_label=False, label_size=19):
     """A cell at `path` (its own full path), `x` from the strip's left edge."""
     cell = {"type": kind, "gLock": f"{path}/Lock", "gSelect": f"{path}/Select",
             "gInUse": f"{path}/InUse"}
@@ -452,9 +546,9 @@ def selection_cell(path, name, x, fields, caption, icon=None, kind="CharacterSel
                             [image([1, 1, 1, 1 if icon else 0], raycast=False)]))
     label_rect = (full(8) if tall_label else
                   rect((0, 0), (-8, 64), (0, 46), anchor_max=(1, 0)))
-    children.append(obj("Label", label_rect, [text(caption, 17 if tall_label else 19)]))
+    children.append(obj("Label", label_rect, [text(caption, 17 if tall_label else label_size)]))
     comps = [image(GREY), {"type": "Button", "onClick": [call(f"{path}#{kind}", "OnClick")]},
-             cell]
+             click_sound(TAB), cell]
     return obj(name, rect((0, 0.5), CELL, (x + CELL[0] / 2, 0)), comps,
                children + cell_marks(path))
 
@@ -472,7 +566,7 @@ def cell_strip(base, cells, width):
 def use_buttons(base, kind, coin_text=True):
     target = f"{base}#{kind}"
     video = button("Video", rect((0.5, 1), (320, 96), (0, -410)), "", [
-        call(target, "OnPreviewUnlockWithAds")], BLUE, 34, children=[
+        call(target, "OnPreviewUnlockWithAds")], BLUE, 34, sound=LOCKED, children=[
         obj("InUse", rect((0.5, 0), (300, 30), (0, 18)),
             [text("XEM QUẢNG CÁO ĐỂ MỞ", 20, [1, 1, 1, 0.85])])], )
     video["children"][0] = obj("Label", rect((0, 1), (0, 56), (0, -30), anchor_max=(1, 1)),
@@ -482,7 +576,7 @@ def use_buttons(base, kind, coin_text=True):
                  [call(target, "OnPreviewUse")], GREEN, 40)
     use["active"] = False
     coin = button("Coin", rect((0.5, 1), (320, 96), (0, -410)), "MUA",
-                  [call(target, "OnUnlockWithCoin")], GOLD, 34,
+                  [call(target, "OnUnlockWithCoin")], GOLD, 34, sound=LOCKED,
                   children=[obj("Price", rect((1, 0.5), (110, 60), (-60, 0)), [text("0", 30)])])
     coin["active"] = False
     return [use, video, coin]
@@ -510,7 +604,10 @@ def catalogue_panel(name, prefix, folder, items, scale):
         panel["listSpriteDefault"] = FREE_STAGES
         cells = []
         template_path = f"{base}/CellTemplate"
-        extra.append(selection_cell(template_path, "CellTemplate", 10, {}, "", tall_label=True))
+        # A stage's cell shows its song's opponent, the placeholder cell the default one; its
+        # three lines of singer and song sit under the picture.
+        extra.append(selection_cell(template_path, "CellTemplate", 10, {}, "",
+                                    icon_of("default-op"), label_size=14))
         extra[-1]["active"] = False
         width = 640
     else:
@@ -557,7 +654,7 @@ def weapon_panel():
 def selection_tabs():
     tabs = []
     names = [(c[0], c[1]) for c in CATALOGUES] + [("Weapon", "VŨ KHÍ")]
-    width = 102
+    share = 1 / len(names)  # each tab takes its share of the strip, however wide the screen
     for i, (name, caption) in enumerate(names):
         header = {"type": "TabHeader",
                   "listObjActive": [f"{SELECTION}/{name}", f"@Previews/{name}"],
@@ -567,9 +664,9 @@ def selection_tabs():
                      call(f"{SELECTION}/{name}#WeaponSelect", "Open")]
         else:
             calls = [call(f"{SELECTION}/{name}#CharacterSelect", "Open")]
-        tabs.append(button(name, rect((0, 0.5), (width - 4, 64), (width / 2 + i * width + 14, 0)),
-                           caption, calls, GREY, 19, extra=[header]))
-    return obj("Tabs", rect((0, PANEL_TOP), (0, 70), (0, 4), anchor_max=(1, PANEL_TOP),
+        tabs.append(button(name, rect((i * share, 0.5), (-4, 64), anchor_max=((i + 1) * share, 0.5)),
+                           caption, calls, GREY, 19, extra=[header], sound=TAB))
+    return obj("Tabs", rect((0, PANEL_TOP), (-28, 70), (0, 4), anchor_max=(1, PANEL_TOP),
                             pivot=(0.5, 0)), [{"type": "TabController"}], tabs)
 
 
@@ -579,9 +676,10 @@ def selection_overlay():
     close = button("Close", rect((0.5, 0), (260, 80), (0, 60)), "ĐÓNG", [
         call(f"{SELECTION}/Tabs#TabController", "DisableAllTab"),
         call(f"{SELECTION}/Player#CharacterSelect", "Close"),
-        call(f"{SELECTION}#TabHeader", "setActive", "false")], PINK, 32)
+        call(f"{SELECTION}#TabHeader", "setActive", "false")], PINK, 32, sound=BACK,
+        extra=[BACK_KEY])
     return obj("Selection", full(), [
-        {"type": "TabHeader", "listObjActive": [SELECTION, "@Previews"]}],
+        {"type": "TabHeader", "listObjActive": [SELECTION, "@Previews"]}, opening_sound()],
         panels + [weapon_panel(), selection_tabs(), close], active=False)
 
 

@@ -39,6 +39,26 @@ void ContentWriter::png(const std::string& path, const Canvas& picture) {
   counted(file);
 }
 
+void ContentWriter::video(const std::string& path, const videoenc::VideoSettings& settings,
+                          const std::function<Canvas(int frame)>& draw) {
+  const auto file = fileOf(path, ".mp4");
+  const bool written = videoenc::writeVideo(file, settings, [&](int i, std::uint8_t* pixels) {
+    const Canvas picture = draw(i);
+    auto* argb = reinterpret_cast<std::uint32_t*>(pixels);
+    for (int y = 0; y < settings.height; ++y)
+      for (int x = 0; x < settings.width; ++x) {
+        const Rgba c = picture.at(x, y);
+        argb[y * settings.width + x] = 0xFF000000u | (std::uint32_t{c.r} << 16) |
+                                       (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+      }
+  });
+  if (!written) {
+    ok_ = false;
+    return;
+  }
+  counted(file);
+}
+
 void ContentWriter::json(const std::string& path, const Json& doc, const std::string& extension) {
   const auto file = fileOf(path, extension);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);

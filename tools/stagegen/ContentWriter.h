@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "tools/stagegen/Raster.h"
 #include "tools/stagegen/SheetPacker.h"
+#include "tools/videoenc/VideoEncoder.h"
 
 namespace stagegen {
 
@@ -23,6 +25,9 @@ class ContentWriter {
   // Packs the pictures into "<folder>/<sheetName>.png" and writes one sprite description per
   // picture ("<folder>/<name>.sprite").
   void sheet(const std::string& folder, const std::string& sheetName, const SheetPacker& packer);
+  // An MPEG-4 video ("<path>.mp4") of the frames `draw` paints.
+  void video(const std::string& path, const videoenc::VideoSettings& settings,
+             const std::function<Canvas(int frame)>& draw);
 
   bool ok() const { return ok_; }
   size_t files() const { return files_; }

@@ -60,9 +60,11 @@ void drawShape(Canvas& c, const NoteStyle& style, int lane, Rgba fill, Rgba high
   c.fillPolygon(place(kChevron, shrink), highlight);
 }
 
-Canvas head(const NoteStyle& style, int lane, Rgba fill, Rgba highlight, float shrink) {
+Canvas head(const NoteStyle& style, int lane, Rgba fill, Rgba highlight, float shrink,
+            bool rim = false) {
   Canvas c(kNoteSize, kNoteSize);
   drawShape(c, style, lane, fill, highlight, shrink, 3, 3, kNoteSize - 6.0f);
+  if (rim) c.outline(style.rim, 1);
   c.outline(style.ink, 2);
   return c;
 }
@@ -77,8 +79,9 @@ NoteStyle defaultNoteStyle() {
           {Rgba{214, 74, 196, 255}, Rgba{64, 176, 236, 255}, Rgba{110, 214, 84, 255},
            Rgba{246, 160, 52, 255}},
           {28, 20, 40, 255},     // ink
-          {120, 124, 150, 255},  // receptor
-          {92, 96, 120, 255},    // its core
+          {250, 250, 255, 255},  // rim
+          {168, 174, 204, 255},  // receptor
+          {134, 140, 172, 255},  // its core
           {255, 255, 255, 255},  // glow
           {38, 32, 58, 150}};    // opponent
 }
@@ -89,15 +92,17 @@ NoteStyle lanternNoteStyle() {
           {Rgba{222, 44, 52, 255}, Rgba{246, 130, 30, 255}, Rgba{248, 204, 56, 255},
            Rgba{232, 82, 150, 255}},
           {56, 24, 18, 255},
-          {150, 112, 96, 255},
-          {118, 84, 72, 255},
+          {255, 240, 200, 255},  // rim
+          // Pale paper at rest, so the receptors stand out on the darker floors.
+          {242, 218, 168, 255},
+          {214, 178, 120, 255},
           {255, 244, 196, 255},
           {60, 30, 26, 150}};
 }
 
 Canvas drawNoteHead(const NoteStyle& style, int lane) {
   const Rgba fill = laneColour(style, lane);
-  return head(style, lane, fill, mix(fill, Rgba{255, 255, 255, 255}, 0.45f), 1.0f);
+  return head(style, lane, fill, mix(fill, Rgba{255, 255, 255, 255}, 0.45f), 1.0f, true);
 }
 
 Canvas drawOpponentNoteHead(const NoteStyle& style, int lane) {

@@ -17,6 +17,7 @@ struct NoteStyle {
   Shape shape = Shape::Arrow;
   std::array<Rgba, 4> lanes;  // left to right
   Rgba ink;
+  Rgba rim;                     // a light ring inside the ink, so a head reads on dark floors
   Rgba receptor, receptorCore;  // a receptor at rest
   Rgba glowCore;                // the centre of a receptor's flash
   Rgba opponentFill;            // the dark, see-through fill of an opponent's head

@@ -1,6 +1,7 @@
 #include "tools/stagegen/PixelFont.h"
 
 #include <cctype>
+#include <cstdint>
 
 namespace stagegen {
 
@@ -51,7 +52,117 @@ constexpr Glyph kGlyphs[] = {
     {'-', {".....", ".....", ".....", ".###.", ".....", ".....", "....."}},
 };
 
+struct Accented {
+  char32_t codePoint;
+  Letter letter;
+};
+
+// The capitals with marks that the stage's words are written with, and their close kin.
+constexpr Accented kAccented[] = {
+    {U'\u00C0', {'A', Hat::None, Tone::Grave, false}},
+    {U'\u00C1', {'A', Hat::None, Tone::Acute, false}},
+    {U'\u00C2', {'A', Hat::Circumflex, Tone::None, false}},
+    {U'\u0102', {'A', Hat::Breve, Tone::None, false}},
+    {U'\u1EA0', {'A', Hat::None, Tone::DotBelow, false}},
+    {U'\u1EA4', {'A', Hat::Circumflex, Tone::Acute, false}},
+    {U'\u1EA6', {'A', Hat::Circumflex, Tone::Grave, false}},
+    {U'\u1EAE', {'A', Hat::Breve, Tone::Acute, false}},
+    {U'\u1EB0', {'A', Hat::Breve, Tone::Grave, false}},
+    {U'\u1EB4', {'A', Hat::Breve, Tone::Tilde, false}},
+    {U'\u00C8', {'E', Hat::None, Tone::Grave, false}},
+    {U'\u00C9', {'E', Hat::None, Tone::Acute, false}},
+    {U'\u00CA', {'E', Hat::Circumflex, Tone::None, false}},
+    {U'\u1EBE', {'E', Hat::Circumflex, Tone::Acute, false}},
+    {U'\u1EC0', {'E', Hat::Circumflex, Tone::Grave, false}},
+    {U'\u1EC6', {'E', Hat::Circumflex, Tone::DotBelow, false}},
+    {U'\u00CC', {'I', Hat::None, Tone::Grave, false}},
+    {U'\u00CD', {'I', Hat::None, Tone::Acute, false}},
+    {U'\u00D2', {'O', Hat::None, Tone::Grave, false}},
+    {U'\u00D3', {'O', Hat::None, Tone::Acute, false}},
+    {U'\u00D4', {'O', Hat::Circumflex, Tone::None, false}},
+    {U'\u1ED0', {'O', Hat::Circumflex, Tone::Acute, false}},
+    {U'\u1ED2', {'O', Hat::Circumflex, Tone::Grave, false}},
+    {U'\u1ED8', {'O', Hat::Circumflex, Tone::DotBelow, false}},
+    {U'\u00D9', {'U', Hat::None, Tone::Grave, false}},
+    {U'\u00DA', {'U', Hat::None, Tone::Acute, false}},
+    {U'\u1EE6', {'U', Hat::None, Tone::Hook, false}},
+    {U'\u0110', {'D', Hat::None, Tone::None, true}},
+};
+
+// The next code point of UTF-8 text at `i`, moving `i` past it; a broken sequence gives 0.
+char32_t nextCodePoint(const std::string& text, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char first = byte(i++);
+  if (first < 0x80) return first;
+  const int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
+  if (extra < 0) return 0;
+  if (i + static_cast<size_t>(extra) > text.size()) {
+    i = text.size();  // cut short: the rest is one broken character
+    return 0;
+  }
+  char32_t cp = first & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(i++) & 0x3F);
+  }
+  return cp;
+}
+
 }  // namespace
+
+std::vector<Letter> lettersOf(const std::string& text) {
+  std::vector<Letter> letters;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t cp = nextCodePoint(text, i);
+    Letter letter;
+    if (cp == 0) {
+      letter.base = ' ';
+    } else if (cp < 0x80) {
+      letter.base = static_cast<char>(cp);
+    } else {
+      for (const Accented& a : kAccented)
+        if (a.codePoint == cp) letter = a.letter;
+    }
+    letters.push_back(letter);
+  }
+  return letters;
+}
+
+bool hasMarks(const std::vector<Letter>& letters) {
+  for (const Letter& l : letters)
+    if (l.hat != Hat::None || l.tone != Tone::None) return true;
+  return false;
+}
+
+MarkRows hatRows(Hat hat) {
+  switch (hat) {
+    case Hat::Circumflex:
+      return {{"..#..", ".#.#."}};
+    case Hat::Breve:
+      return {{"#...#", ".###."}};
+    case Hat::None:
+      break;
+  }
+  return {{".....", "....."}};
+}
+
+MarkRows toneRows(Tone tone) {
+  switch (tone) {
+    case Tone::Acute:
+      return {{"...#.", "..#.."}};
+    case Tone::Grave:
+      return {{".#...", "..#.."}};
+    case Tone::Hook:
+      return {{"..##.", "...#."}};
+    case Tone::Tilde:
+      return {{".##.#", "#..#."}};
+    case Tone::DotBelow:
+      return {{"..#..", "....."}};
+    case Tone::None:
+      break;
+  }
+  return {{".....", "....."}};
+}
 
 const Glyph& glyphFor(char ch) {
   const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

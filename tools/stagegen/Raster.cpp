@@ -133,15 +133,29 @@ void Canvas::blit(const Canvas& source, int dx, int dy) {
 
 int Canvas::text(const std::string& text, int x, int y, int scale, Rgba c) {
   int cursor = x;
-  for (char ch : text) {
-    const Glyph& g = glyphFor(ch);
-    for (int row = 0; row < kGlyphHeight; ++row)
+  // Five pixels wide rows of `rows` drawn from font row `top` (negative: above the capital).
+  auto ink = [&](const char* const* rows, int count, int top) {
+    for (int row = 0; row < count; ++row)
       for (int col = 0; col < kGlyphWidth; ++col)
-        if (g.rows[row][col] == '#')
-          fillRect(cursor + col * scale, y + row * scale, scale, scale, c);
+        if (rows[row][col] == '#')
+          fillRect(cursor + col * scale, y + (top + row) * scale, scale, scale, c);
+  };
+  for (const Letter& letter : lettersOf(text)) {
+    ink(glyphFor(letter.base).rows, kGlyphHeight, 0);
+    if (letter.stroke) fillRect(cursor - scale, y + 3 * scale, 3 * scale, scale, c);
+    const bool hat = letter.hat != Hat::None;
+    if (hat) ink(hatRows(letter.hat).rows, 2, -2);
+    if (letter.tone == Tone::DotBelow)
+      ink(toneRows(letter.tone).rows, 1, kGlyphHeight + 1);
+    else if (letter.tone != Tone::None)
+      ink(toneRows(letter.tone).rows, 2, hat ? -kMarkRowsAbove : -2);
     cursor += (kGlyphWidth + 1) * scale;
   }
   return cursor - x - scale;
+}
+
+int textWidth(const std::string& text, int scale) {
+  return static_cast<int>(lettersOf(text).size()) * (kGlyphWidth + 1) * scale - scale;
 }
 
 engine::PixelImage Canvas::image() const {

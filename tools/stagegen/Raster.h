@@ -40,7 +40,8 @@ class Canvas {
   // Paints every clear pixel next to a coloured one: a cartoon outline, `passes` pixels thick.
   void outline(Rgba c, int passes = 1);
   void blit(const Canvas& source, int dx, int dy);
-  // Text in the built-in 5 x 7 block font, `scale` pixels per font pixel; answers the width.
+  // Text in the built-in 5 x 7 block font, `scale` pixels per font pixel, `y` the top of its
+  // capitals (marks reach kMarkRowsAbove rows above and kMarkRowsBelow below); answers the width.
   int text(const std::string& text, int x, int y, int scale, Rgba c);
 
   engine::PixelImage image() const;
@@ -50,6 +51,9 @@ class Canvas {
   int height_;
   std::vector<Rgba> pixels_;
 };
+
+// The width `Canvas::text` draws `text` at.
+int textWidth(const std::string& text, int scale);
 
 // Points of a polygon given in unit coordinates (0..1), rotated about the centre by `degrees`
 // and placed in a box.

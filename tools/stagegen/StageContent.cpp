@@ -2,7 +2,9 @@
 
 #include "tools/stagegen/CharacterContent.h"
 #include "tools/stagegen/StageArt.h"
+#include "tools/stagegen/StageCues.h"
 #include "tools/stagegen/StoryContent.h"
+#include "tools/stagegen/VideoContent.h"
 
 namespace stagegen {
 
@@ -13,6 +15,8 @@ constexpr const char* kRoot = "Stage";
 constexpr double kCardY = 2.2;
 constexpr double kSideX = 2.1;
 constexpr double kSpeakerX = 3.9;
+// Where the middle of the screen is on the stage while it faces the player.
+constexpr double kFacingPlayerX = 1.1;
 // Opponent notes cost nothing: a long opponent stretch must not end a flawless run.
 constexpr double kEnemyDamage = 0.0;
 
@@ -56,7 +60,7 @@ Json cardClip(const char* name, double length, const std::string& sprite) {
   return c;
 }
 
-// The intro slides a "READY?" card in, punches "GO!" and slides it out, counting in.
+// The intro slides a "ready?" card in, punches "go!" and slides it out, counting in.
 Json introController() {
   Json c = cardClip("intro", 1.8, "card-ready");
   c["sprites"].push_back({1.0, res(kArt + "/card-go")});
@@ -111,29 +115,53 @@ Json speakerController() {
   return doc;
 }
 
+const char* propName(BeatProp prop) {
+  switch (prop) {
+    case BeatProp::Drum:
+      return "drum";
+    case BeatProp::Buoy:
+      return "buoy";
+    case BeatProp::StoneLantern:
+      return "stone-lantern";
+    case BeatProp::Speaker:
+      break;
+  }
+  return "speaker";
+}
+
 void writeArt(ContentWriter& out) {
-  SheetPacker background(kBackgroundWidth);
-  background.add("background", drawBackground(), 0.5, 0.5, kBackgroundPixelsPerUnit);
-  out.sheet(kArt, "background-sheet", background);
+  for (const StageLook& look : stageLooks()) {
+    const std::string folder = "maps/" + look.art;
+    SheetPacker background(kBackgroundWidth);
+    background.add("background", drawBackground(look), 0.5, 0.5, kBackgroundPixelsPerUnit);
+    out.sheet(folder, "background-sheet", background);
+    if (folder == kArt) continue;  // the city's prop is in the shared sheet below
+    SheetPacker prop(64);
+    prop.add(propName(look.prop), drawBeatProp(look.prop), 0.5, 0.0, 30);
+    out.sheet(folder, "props", prop);
+  }
 
   SheetPacker props(512);
-  props.add("speaker", drawSpeaker(), 0.5, 0.0, 30);
-  props.add("card-ready", drawCard("READY?", Rgba{76, 132, 232, 255}), 0.5, 0.5,
+  props.add("speaker", drawBeatProp(BeatProp::Speaker), 0.5, 0.0, 30);
+  props.add("card-ready", drawCard("SẴN SÀNG?", Rgba{76, 132, 232, 255}), 0.5, 0.5,
             kCardPixelsPerUnit);
-  props.add("card-go", drawCard("GO!", Rgba{232, 96, 120, 255}), 0.5, 0.5, kCardPixelsPerUnit);
-  props.add("card-clear", drawCard("CLEAR!", Rgba{240, 180, 40, 255}), 0.5, 0.5,
+  props.add("card-go", drawCard("NÀO!", Rgba{232, 96, 120, 255}), 0.5, 0.5, kCardPixelsPerUnit);
+  props.add("card-clear", drawCard("QUA MÀN!", Rgba{240, 180, 40, 255}), 0.5, 0.5,
             kCardPixelsPerUnit);
-  props.add("card-lose", drawCard("OH NO!", Rgba{120, 90, 160, 255}), 0.5, 0.5, kCardPixelsPerUnit);
-  props.add("word-perfect", drawWord("PERFECT!", Rgba{255, 214, 64, 255}), 0.5, 0.5, 100);
-  props.add("word-good", drawWord("GOOD", Rgba{120, 224, 96, 255}), 0.5, 0.5, 100);
-  props.add("word-cool", drawWord("COOL", Rgba{96, 190, 255, 255}), 0.5, 0.5, 100);
-  props.add("word-bad", drawWord("BAD", Rgba{170, 160, 180, 255}), 0.5, 0.5, 100);
+  props.add("card-lose", drawCard("ÔI KHÔNG!", Rgba{120, 90, 160, 255}), 0.5, 0.5,
+            kCardPixelsPerUnit);
+  props.add("word-perfect", drawWord("TUYỆT!", Rgba{255, 214, 64, 255}), 0.5, 0.5, 100);
+  props.add("word-good", drawWord("TỐT", Rgba{120, 224, 96, 255}), 0.5, 0.5, 100);
+  props.add("word-cool", drawWord("KHÁ", Rgba{96, 190, 255, 255}), 0.5, 0.5, 100);
+  props.add("word-bad", drawWord("TỆ", Rgba{170, 160, 180, 255}), 0.5, 0.5, 100);
+  addCueArt(props);
   out.sheet(kArt, "props", props);
 
   out.json(kArt + "/intro", introController());
   out.json(kArt + "/clear", clearController());
   out.json(kArt + "/lose", loseController());
   out.json(kArt + "/speaker", speakerController());
+  out.json(kArt + "/moon-glow", moonGlowClip());
 }
 
 Json placed(Json node, double x, double y, double scale = 1) {
@@ -143,18 +171,18 @@ Json placed(Json node, double x, double y, double scale = 1) {
 }
 
 Json animationObject(const std::string& name, const std::string& sprite,
-                     const std::string& controller) {
+                     const std::string& controller, double x = 0) {
   Json animator;
   animator["type"] = "Animator";
   animator["controller"] = res(kArt + "/" + controller);
   Json node = objectNode(name, Json::array({spriteRenderer(kArt + "/" + sprite, 200),
                                             std::move(animator), Json{{"type", "AnimationTool"}}}));
-  node = placed(std::move(node), 0, kCardY);
+  node = placed(std::move(node), x, kCardY);
   node["active"] = false;
   return node;
 }
 
-Json speaker(const std::string& name, double x) {
+Json speaker(const std::string& name, double x, const StageLook& look) {
   Json animator;
   animator["type"] = "Animator";
   animator["controller"] = res(kArt + "/speaker");
@@ -162,8 +190,9 @@ Json speaker(const std::string& name, double x) {
   tick["type"] = "AnimationTick";
   tick["animators"] = Json::array({"@" + at(name) + "#Animator"});
   tick["triggerName"] = "Beat";
-  return placed(objectNode(name, Json::array({spriteRenderer(kArt + "/speaker", -40),
-                                              std::move(animator), std::move(tick)})),
+  const std::string sprite = "maps/" + look.art + "/" + propName(look.prop);
+  return placed(objectNode(name, Json::array({spriteRenderer(sprite, -40), std::move(animator),
+                                              std::move(tick)})),
                 x, kFloorY);
 }
 
@@ -173,10 +202,10 @@ Json judgementCanvas() {
     const char* sprite;
     const char* text;
   };
-  const Word words[] = {{"Perfect", "word-perfect", "PERFECT!"},
-                        {"Good", "word-good", "GOOD"},
-                        {"Cool", "word-cool", "COOL"},
-                        {"Bad", "word-bad", "BAD"}};
+  const Word words[] = {{"Perfect", "word-perfect", "TUYỆT!"},
+                        {"Good", "word-good", "TỐT"},
+                        {"Cool", "word-cool", "KHÁ"},
+                        {"Bad", "word-bad", "TỆ"}};
   Json children = Json::array();
   for (const Word& w : words) {
     Json image;
@@ -215,19 +244,21 @@ Json judgementCanvas() {
   effect["gTextGood"] = "@" + at("Judgement/Good");
   effect["gTextPerfect"] = "@" + at("Judgement/Perfect");
   effect["mainText"] = "@" + at("Judgement/Combo#Text");
-  return objectNode("Judgement",
-                    Json::array({std::move(canvas), std::move(scaler), std::move(effect)}),
-                    std::move(children));
+  return objectNode(
+      "Judgement",
+      Json::array({std::move(canvas), std::move(scaler), Json{{"type", "CanvasScaleMatchModifier"}},
+                   Json{{"type", "CanvasHelper"}}, std::move(effect)}),
+      std::move(children));
 }
 
 Json stageDocument(const StageCast& cast, const StageFile& file) {
   const Rgba tint = file.tint;
-  Json background = spriteRenderer(kArt + "/background", -100);
+  Json background = spriteRenderer("maps/" + file.look->art + "/background", -100);
   background["color"] = {tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 1.0};
   Json children = Json::array();
   children.push_back(objectNode("Background", Json::array({std::move(background)})));
-  children.push_back(speaker("SpeakerLeft", -kSpeakerX));
-  children.push_back(speaker("SpeakerRight", kSpeakerX));
+  children.push_back(speaker("SpeakerLeft", -kSpeakerX, *file.look));
+  children.push_back(speaker("SpeakerRight", kSpeakerX, *file.look));
   children.push_back(
       placed(characterNode(cast.girlfriend, false, "Girlfriend", at("Girlfriend"), 5), 0,
              kFloorY + 0.35, 0.85));
@@ -236,13 +267,22 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
   children.push_back(
       placed(characterNode(cast.player, true, "Player", at("Player"), 12), kSideX, kFloorY));
   children.push_back(animationObject("Intro", "card-ready", "intro"));
-  children.push_back(animationObject("Clear", "card-clear", "clear"));
-  children.push_back(animationObject("Lose", "card-lose", "lose"));
+  // The clear and lose cards play while the stage faces the player: they stand towards the
+  // player's side, so they show whole on the screen.
+  children.push_back(animationObject("Clear", "card-clear", "clear", kFacingPlayerX));
+  children.push_back(animationObject("Lose", "card-lose", "lose", kFacingPlayerX));
   children.push_back(judgementCanvas());
+  if (file.lanternCue)
+    for (Json& cue : lanternCueNodes(kRoot, kArt)) children.push_back(std::move(cue));
   if (file.dialogue) children.push_back(stageDialogueNode(kRoot));
   if (file.letterGameAt >= 0) {
     children.push_back(letterGameNode(kRoot));
     children.push_back(letterCueNode(kRoot, file.letterGameAt));
+  }
+  const bool video = file.videoBpm > 0;
+  if (video) {
+    children.push_back(stageVideoNode(file.id));
+    children.push_back(introVideoNode(file.id));
   }
 
   Json map;
@@ -254,6 +294,10 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
   map["listStartAnimation"] = Json::array({"@" + at("Intro")});
   if (file.dialogue)
     map["listStartAnimation"].insert(map["listStartAnimation"].begin(), "@" + at("Dialogue"));
+  if (video) {
+    map["listStartAnimation"].insert(map["listStartAnimation"].begin(), "@" + at("IntroVideo"));
+    map["videoPlayer"] = "@" + at("Screen#VideoPlayer");
+  }
   map["listEndAnimation"] = Json::array({"@" + at("Clear")});
   map["listLoseAnimation"] = Json::array({"@" + at("Lose")});
   map["listTick"] = Json::array({"@" + at("SpeakerLeft"), "@" + at("SpeakerRight")});
@@ -270,6 +314,8 @@ Json stageDocument(const StageCast& cast, const StageFile& file) {
 
 void writeStages(ContentWriter& out, const StageCast& cast, const std::vector<StageFile>& stages) {
   writeArt(out);
+  for (const StageFile& s : stages)
+    if (s.videoBpm > 0) writeStageVideos(out, s.id, s.videoBpm, s.videoSeconds);
   writePackStages(out, cast, stages);
 }
 

@@ -12,7 +12,8 @@ namespace {
 const std::string kStory = "story";
 const std::string kLetters = "letters";
 constexpr int kDialogSorting = 30;
-constexpr int kLetterSorting = 40;
+// Below the play HUD (10): its pause, revival, result and game-over panels cover the game.
+constexpr int kLetterSorting = 5;
 constexpr int kMarkerSorting = 250;
 constexpr int kSlots = 8;
 // The longest row of the word table needs 12 s.
@@ -56,7 +57,9 @@ Json canvasComponents(int sortingOrder) {
                       Json{{"type", "CanvasScaler"},
                            {"uiScaleMode", 1},
                            {"referenceResolution", {540, 960}},
-                           {"matchWidthOrHeight", 0}}});
+                           {"matchWidthOrHeight", 0}},
+                      // Scaled by the window's height when it is wider than 9:16.
+                      Json{{"type", "CanvasScaleMatchModifier"}}, Json{{"type", "CanvasHelper"}}});
 }
 
 // A world-space marker sprite that bobs between two frames.
@@ -90,9 +93,14 @@ Json dialogueBox(const std::string& at, bool withHint) {
     children.push_back(
         uiNode("Hint", rect(150, -85, 200, 24),
                Json::array({text("Chạm để tiếp tục", 14, 5, color(1, 0.86, 0.5, 1))})));
-  (void)at;
+  // The player, the girlfriend and the rival speak with the faces of those on the stage.
+  Json faces{{"type", "DialogPortraits"},
+             {"player", "@" + at + "/Player"},
+             {"girlfriend", "@" + at + "/Girlfriend"},
+             {"opponent", "@" + at + "/Rival"}};
   return uiNode("Box", rect(0, 250, 510, 210),
-                Json::array({image("", color(0.1, 0.08, 0.2, 0.94), true)}), std::move(children));
+                Json::array({image("", color(0.1, 0.08, 0.2, 0.94), true), std::move(faces)}),
+                std::move(children));
 }
 
 Json dialogComponent(const std::string& box, const std::string& textId) {
@@ -274,13 +282,19 @@ Json letterGameNode(const std::string& root) {
     children.push_back(std::move(keyNode));
     keys.push_back("@" + panel + "/" + key + "#Text");
   }
+  Json verdict = uiNode("Verdict", rect(0, 40, 480, 60),
+                        Json::array({text("", 40, 4, color(1, 0.95, 0.55, 1))}));
+  verdict["active"] = false;
+  children.push_back(std::move(verdict));
   Json close = uiNode(
       "Close", rect(235, 365, 44, 44),
       Json::array(
           {image("", color(0.9, 0.3, 0.4, 1), true),
            Json{{"type", "Button"},
                 {"onClick",
-                 {Json{{"target", "@" + at + "#TextGameController"}, {"method", "Close"}}}}}}),
+                 {Json{{"target", "@" + at + "#TextGameController"}, {"method", "Close"}}}}},
+           // The letter game's own click, as its letters sound.
+           Json{{"type", "ButtonController"}}}),
       Json::array({uiNode("X", stretch(), Json::array({text("X", 26, 4)}))}));
   children.push_back(std::move(close));
   Json panelNode = uiNode("Panel", stretch(), Json::array(), std::move(children));
@@ -292,6 +306,7 @@ Json letterGameNode(const std::string& root) {
   game["missingAlphaBet"] = letterSprites();
   game["missingTextList"] = std::move(slots);
   game["textList"] = std::move(keys);
+  game["txtVerdict"] = "@" + panel + "/Verdict#Text";
   game["onCompleteText"] = call("@" + at + "/Sounds/Win#PlaySoundTrigger");
   game["onWrongText"] = call("@" + at + "/Sounds/Wrong#PlaySoundTrigger");
   game["onOutOfTime"] = call("@" + at + "/Sounds/Late#PlaySoundTrigger");

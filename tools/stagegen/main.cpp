@@ -10,6 +10,8 @@
 //   of an event catalogue (events/*.json).
 //   content/resources/tutorial-*.json, story/ (tutorial markers, dialogue portraits) and
 //   letters/ (letter-game tiles); the dialogue texts (maps/*Dialogue.txt) are written by hand.
+// After writing, it checks that every note skin and the HUD's texts read on every stage
+// (ContrastCheck.h) and fails, naming each element that does not.
 // The output is checked in; run it again after changing the art or the catalogue:
 //   cmake --build build/release --target stagegen && build/release/tools/stagegen/stagegen
 // Options: --resources DIR (default: this checkout's content/resources).
@@ -28,6 +30,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/stagegen/CharacterContent.h"
+#include "tools/stagegen/ContrastCheck.h"
 #include "tools/stagegen/NoteContent.h"
 #include "tools/stagegen/SelectableContent.h"
 #include "tools/stagegen/StageContent.h"
@@ -65,19 +68,8 @@ stagegen::StageCast defaultCast() {
   return cast;
 }
 
-// Per-week lighting of the shared background; other weeks keep its own colours.
-Rgba tintForWeek(int week) {
-  switch (week) {
-    case 1:
-      return {176, 176, 255, 255};
-    case 2:
-      return {190, 236, 255, 255};
-    case 12:
-      return {255, 214, 176, 255};
-    default:
-      return {255, 255, 255, 255};
-  }
-}
+// Story stages show their art's own colours.
+constexpr Rgba kDaylight{255, 255, 255, 255};
 
 // Ids name files; anything that could leave the maps folder is not written.
 bool plainId(const std::string& id) {
@@ -106,7 +98,8 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
     engine::logError("stagegen: cannot read the catalogue {}", catalogue.string());
     return false;
   }
-  if (pack.empty()) out.push_back({"default-map", tintForWeek(0), "", ""});
+  if (pack.empty())
+    out.push_back({"default-map", &stagegen::stageLooks().front(), kDaylight, "", ""});
   size_t last = 0;
   // The first story week tells its story: a dialogue before each song, and its last song
   // opens the letter game.
@@ -126,7 +119,8 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
       continue;
     }
     const int week = song.value("week", 0);
-    stagegen::StageFile stage{id, tintForWeek(week), "", ""};
+    // Each story week plays in its own scenery.
+    stagegen::StageFile stage{id, &stagegen::lookForWeek(week), kDaylight, "", ""};
     if (!pack.empty()) {
       const std::string fileId = song.value("fileId", "");
       const std::string name = fileId.empty() ? id : fileId;
@@ -149,8 +143,29 @@ bool readStages(const std::filesystem::path& catalogue, const std::string& pack,
   return true;
 }
 
-// Event nights are lit warmer than any story week.
-constexpr Rgba kEventTint{255, 200, 160, 255};
+// The event stage that has videos of its own.
+constexpr const char* kVideoStage = "den-long";
+
+// Tempo and length of a built-in chart ("Level/<id>.json"): its bpm and the end of its last
+// segment, plus a bar; false when the chart cannot be read.
+bool chartTiming(const std::filesystem::path& resources, const std::string& id, double& bpm,
+                 double& seconds) {
+  std::ifstream in(resources / "Level" / (id + ".json"), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto chart = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!in || !chart.is_object() || !chart.contains("bpm") || !chart["bpm"].is_number() ||
+      !chart.contains("g1") || !chart["g1"].is_array())
+    return false;
+  bpm = chart["bpm"].get<double>();
+  double endMs = 0;
+  for (const auto& segment : chart["g1"])
+    if (segment.is_object() && segment.contains("end_time") && segment["end_time"].is_number())
+      endMs = std::max(endMs, segment["end_time"].get<double>());
+  if (!(bpm > 0) || !(endMs > 0)) return false;
+  seconds = endMs / 1000 + 4 * 60 / bpm;
+  return true;
+}
 
 // The songs of every event catalogue ("events/<id>.json") get a built-in stage too; a song the
 // main catalogue already has keeps the stage made for it there.
@@ -178,10 +193,34 @@ bool readEventStages(const std::filesystem::path& events, std::vector<stagegen::
       }
       const bool known = std::any_of(out.begin(), out.end(),
                                      [&](const stagegen::StageFile& s) { return s.id == id; });
-      if (!known) out.push_back({id, kEventTint, "", ""});
+      if (known) continue;
+      out.push_back({id, &stagegen::stageLooks().front(), stagegen::kEventLight, "", ""});
+      if (id == kVideoStage &&
+          !chartTiming(events.parent_path(), id, out.back().videoBpm, out.back().videoSeconds)) {
+        engine::logError("stagegen: cannot read the tempo of the video stage's chart");
+        ok = false;
+      }
+      out.back().lanternCue = true;
     }
   }
   return ok;
+}
+
+// Every look and lighting the written stages use, once each.
+std::vector<stagegen::StageView> viewsOf(const std::vector<stagegen::StageFile>& stages) {
+  std::vector<stagegen::StageView> views;
+  for (const stagegen::StageLook& look : stagegen::stageLooks())
+    views.push_back({look.art, &look, kDaylight});  // a week pack's stages use them too
+  for (const stagegen::StageFile& s : stages) {
+    const bool known = std::any_of(views.begin(), views.end(), [&](const stagegen::StageView& v) {
+      return v.look == s.look && v.tint.r == s.tint.r && v.tint.g == s.tint.g &&
+             v.tint.b == s.tint.b;
+    });
+    if (known) continue;
+    const bool lit = s.tint.r != 255 || s.tint.g != 255 || s.tint.b != 255;
+    views.push_back({s.look->art + (lit ? " (lit for " + s.id + ")" : ""), s.look, s.tint});
+  }
+  return views;
 }
 
 }  // namespace
@@ -231,6 +270,12 @@ int main(int argc, char** argv) {
   stagegen::writeStages(out, cast, stages);
   stagegen::writeStoryContent(out);
   if (!out.ok()) return 1;
+  // What was written must read in play: every note skin on every stage.
+  const auto problems =
+      stagegen::checkContrast(viewsOf(stages), {{"default-note", stagegen::defaultNoteStyle()},
+                                                {"note-den-long", stagegen::lanternNoteStyle()}});
+  for (const std::string& problem : problems) engine::logError("stagegen: {}", problem);
+  if (!problems.empty()) return 1;
   engine::logInfo("stagegen: wrote {} files ({} bytes) under {}", out.files(), out.bytes(),
                   resources.string());
   return 0;

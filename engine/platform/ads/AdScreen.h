@@ -20,6 +20,10 @@ class AdScreen {
 
   virtual ~AdScreen() = default;
   virtual void present(const Request& request, Ended ended) = 0;
+  // The network's banner along the bottom edge, `size` in pixels of a banner as wide as the
+  // screen; shown until hidden. A screen that draws no banner ignores both.
+  virtual void showBanner(const std::string& /*network*/, AdBannerSize /*size*/) {}
+  virtual void hideBanner() {}
 };
 
 }  // namespace engine

@@ -182,8 +182,18 @@ void LocalAdNetwork::show(AdFormat format, AdShowEvents events) {
                    });
 }
 void LocalAdNetwork::setBannerVisible(bool visible) {
-  std::lock_guard lock(mutex_);
-  bannerVisible_ = visible && loaded_[static_cast<size_t>(AdFormat::Banner)];
+  bool changed = false, shown = false;
+  {
+    std::lock_guard lock(mutex_);
+    shown = visible && loaded_[static_cast<size_t>(AdFormat::Banner)];
+    changed = shown != bannerVisible_;
+    bannerVisible_ = shown;
+  }
+  if (screen_ == nullptr || !changed) return;
+  if (shown)
+    screen_->showBanner(name_, config_.bannerSize);
+  else
+    screen_->hideBanner();
 }
 
 bool LocalAdNetwork::isBannerVisible() const {

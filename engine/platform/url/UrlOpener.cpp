@@ -1,5 +1,7 @@
 #include "engine/platform/url/UrlOpener.h"
 
+#include <SDL_misc.h>
+
 #include <cctype>
 
 #include "engine/core/Log.h"
@@ -51,7 +53,13 @@ bool LocalUrlOpener::openUrl(std::string_view url) {
   }
   opened_.emplace_back(url);
   logInfo("URL opener: open {}", url);
+  if (launcher_ && !launcher_(opened_.back())) {
+    logWarning("URL opener: no browser could open {}", url);
+    return false;
+  }
   return true;
 }
+
+bool openInDesktopBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +19,23 @@ class UrlOpener {
   virtual bool openUrl(std::string_view url) = 0;
 };
 
-// Records and logs the links it is asked to open. It starts no program and runs no shell, so a
-// link can never become a command.
+// Hands a checked link to something that shows it; answers whether anything could.
+using LinkLauncher = std::function<bool(const std::string& url)>;
+
+// The desktop's browser, through SDL's URL opener (no shell is involved, so a link can never
+// become a command).
+bool openInDesktopBrowser(const std::string& url);
+
+// Records and logs the links it is asked to open and hands each web link to its launcher, if it
+// has one (headless runs have none: they open nothing).
 class LocalUrlOpener : public UrlOpener {
  public:
+  explicit LocalUrlOpener(LinkLauncher launcher = {}) : launcher_(std::move(launcher)) {}
   bool openUrl(std::string_view url) override;
   const std::vector<std::string>& opened() const { return opened_; }
 
  private:
+  LinkLauncher launcher_;
   std::vector<std::string> opened_;
 };
 

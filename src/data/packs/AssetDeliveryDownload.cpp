@@ -1,9 +1,11 @@
 #include "src/data/packs/AssetDeliveryDownload.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/delivery/AssetDelivery.h"
 #include "engine/runtime/Services.h"
 #include "src/data/DataHooks.h"
+#include "src/data/packs/MobileDataPrompt.h"
 
 namespace game {
 
@@ -57,12 +59,17 @@ void AssetDeliveryDownload::LoadPack(const Song& song, Callback successCallback,
 
 engine::Routine AssetDeliveryDownload::LoadRoutine(std::string pack, Callback successCallback,
                                                    Callback failCallback, unsigned generation) {
+  pack_ = pack;
+  request_.reset();
+  lastProgress_ = -1;
+  lastMoveAt_ = time().unscaledTime;
   engine::AssetDelivery* delivery = deliveryOf(world());
   if (delivery == nullptr) {
     Fail(pack, "no asset-delivery service", failCallback);
     co_return;
   }
   const std::shared_ptr<engine::AssetPackRequest> request = delivery->retrieve(pack);
+  request_ = request;
   for (;;) {
     if (request->isDone()) {
       if (generation != generation_) {
@@ -73,21 +80,50 @@ engine::Routine AssetDeliveryDownload::LoadRoutine(std::string pack, Callback su
       co_return;
     }
     statusText = ProgressText(request->progress());
+    NoteProgress(*request);
     while (request->status() == engine::AssetPackStatus::WaitingForWifi) {
       delivery = deliveryOf(world());
       if (delivery == nullptr) break;
       const auto confirmation = delivery->showCellularDataConfirmation();
+      confirmation_ = confirmation;
+      isAskingPlayer = true;
       co_await confirmation;
+      isAskingPlayer = false;
+      confirmation_.reset();
+      // The player's time to answer is no stall of the service.
+      lastMoveAt_ = time().unscaledTime;
+      if (generation != generation_) co_return;
       if (!confirmation->accepted()) {
         // Asking again at once would trap the player behind the overlay.
         request->cancel();
-        if (generation == generation_)
-          Fail(pack, engine::toString(engine::AssetPackError::Declined), failCallback);
+        Fail(pack, engine::toString(engine::AssetPackError::Declined), failCallback);
         co_return;
       }
     }
     co_await engine::WaitNextFrame{};
   }
+}
+
+void AssetDeliveryDownload::NoteProgress(const engine::AssetPackRequest& request) {
+  const float progress = request.progress();
+  const engine::AssetPackStatus status = request.status();
+  if (progress == lastProgress_ && status == lastStatus_) return;
+  lastProgress_ = progress;
+  lastStatus_ = status;
+  lastMoveAt_ = time().unscaledTime;
+}
+
+double AssetDeliveryDownload::StalledFor() const {
+  if (isDone || isAskingPlayer) return 0;
+  return time().unscaledTime - lastMoveAt_;
+}
+
+void AssetDeliveryDownload::Abandon(std::string_view reason) {
+  if (isDone) return;
+  // The routine of the load under way sees a newer generation and drops whatever comes.
+  ++generation_;
+  if (request_) request_->cancel();
+  Fail(pack_, reason, {});
 }
 
 void AssetDeliveryDownload::EndLoad(const std::string& pack,
@@ -105,6 +141,7 @@ void AssetDeliveryDownload::EndLoad(const std::string& pack,
     return;
   }
   isDone = true;
+  request_.reset();
   currentAsset = std::move(bundle);
   weekId = pack;
   if (successCallback) successCallback();
@@ -114,6 +151,11 @@ void AssetDeliveryDownload::EndLoad(const std::string& pack,
 void AssetDeliveryDownload::Fail(const std::string& pack, std::string_view error,
                                  const Callback& failCallback) {
   isDone = true;
+  request_.reset();
+  // A question about a load that has ended is not left on screen.
+  isAskingPlayer = false;
+  if (auto confirmation = std::exchange(confirmation_, nullptr)) confirmation->answer(false);
+  MobileDataPrompt::CloseAll(world());
   engine::logError("Couldn't load pack {} : {}", pack, error);
   if (failCallback) failCallback();
 }

@@ -3,15 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Routine.h"
+#include "engine/platform/delivery/AssetDelivery.h"
 #include "src/data/Song.h"
 #include "src/data/packs/AssetBundle.h"
 #include "src/foundation/Singleton.h"
-
-namespace engine {
-class AssetPackRequest;
-}
 
 namespace game {
 
@@ -20,7 +18,7 @@ namespace game {
 //
 // Of overlapping loads only the latest sets the fields and runs its callbacks; an earlier one
 // that ends later is dropped (its pack is never mounted). Declining the mobile-data prompt
-// ends the load as failed.
+// ends the load as failed, and any failure closes a prompt that is still open.
 class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
  public:
   using Callback = std::function<void()>;
@@ -29,6 +27,8 @@ class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
   std::shared_ptr<AssetBundle> currentAsset;
   std::string weekId;
   std::string statusText;
+  // The mobile-data prompt of this load is open: the wait is the player's, not the service's.
+  bool isAskingPlayer = false;
 
   // The live instance without making one; none before first use.
   static AssetDeliveryDownload* Peek();
@@ -44,6 +44,13 @@ class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
   void LoadPack(const std::shared_ptr<Song>& song, Callback successCallback = {},
                 Callback failCallback = {});
 
+  // Unscaled seconds since the load under way last moved (new progress or a new status);
+  // the time the player is asked about mobile data never counts. 0 when no load is under way.
+  double StalledFor() const;
+  // Gives up the load under way: the service is asked to stop, an open prompt closes, and the
+  // load ends as failed. A pack arriving later is not mounted.
+  void Abandon(std::string_view reason);
+
   void awake() override;
   void onDestroy() override;
 
@@ -54,7 +61,16 @@ class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
                const Callback& successCallback, const Callback& failCallback);
   void Fail(const std::string& pack, std::string_view error, const Callback& failCallback);
 
+  void NoteProgress(const engine::AssetPackRequest& request);
+
   unsigned generation_ = 0;
+  std::shared_ptr<engine::AssetPackRequest> request_;
+  std::shared_ptr<engine::CellularDataConfirmation> confirmation_;
+  std::string pack_;
+  // What the load showed last, and when it changed.
+  engine::AssetPackStatus lastStatus_{};
+  float lastProgress_ = -1;
+  double lastMoveAt_ = 0;
 };
 
 }  // namespace game

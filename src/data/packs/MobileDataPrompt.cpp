@@ -1,5 +1,7 @@
 #include "src/data/packs/MobileDataPrompt.h"
 
+#include <vector>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,6 +54,12 @@ void MobileDataPrompt::Present(engine::World& world, std::function<void(bool)> a
   world.dontDestroyOnLoad(object);
   object->setActive(true);
   shown->answer_ = std::move(answer);
+}
+
+void MobileDataPrompt::CloseAll(engine::World& world) {
+  std::vector<MobileDataPrompt*> shown;
+  world.findObjectsOfType(shown, true);
+  for (MobileDataPrompt* prompt : shown) prompt->Answer(false);
 }
 
 void registerPackComponents(engine::ComponentRegistry& registry, engine::World& world) {

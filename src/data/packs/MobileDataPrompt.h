@@ -25,6 +25,8 @@ class MobileDataPrompt : public engine::Component {
 
   // Shows a prompt from the template; without one the answer is "no" at once (logged).
   static void Present(engine::World& world, std::function<void(bool accepted)> answer);
+  // Closes every prompt still shown, each answering "no".
+  static void CloseAll(engine::World& world);
 
   void awake() override;
   void onDestroy() override;

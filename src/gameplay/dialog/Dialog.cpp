@@ -71,6 +71,18 @@ void Dialog::Load(const std::string& name, std::function<void()> finished) {
   else
     engine::logWarning("Dialog: text id '{}' is not a plain name; not loaded", dialogTextId);
   if (!asset) asset = dialogTextAsset;
+  // A box loaded again starts over: what it showed before is gone, and only the new
+  // caller is told when it closes.
+  typing_.kill();
+  voice_.kill();
+  if (engine::Text* label = dialogText.get()) {
+    world().system<engine::TweenSystem>().killTweensOf(*label);
+    label->text.clear();
+  }
+  lineIndex = -1;
+  closed_ = false;
+  // The dialogue it replaces has ended for its caller, who must not wait for it forever.
+  if (auto replaced = std::exchange(onFinished, nullptr)) replaced();
   // Kept before any failure, so a caller waiting for the close goes on.
   onFinished = std::move(finished);
   loaded_ = true;

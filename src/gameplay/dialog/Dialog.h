@@ -21,8 +21,8 @@ namespace game {
 
 // A dialogue box: reads a text of lines ":speaker:text", types each line out while the
 // speaker's portrait animates and a voice blip repeats, and moves on when the box is tapped.
-// The tap after the last line closes it and calls `onFinished` once. Load it once: a closed
-// dialogue stays closed. A tap on any graphic below the box reaches it.
+// The tap after the last line closes it and calls `onFinished` once. Loading it again, open or
+// closed, starts it over on the new text. A tap on any graphic below the box reaches it.
 class Dialog : public engine::Component, public engine::UiPointerTarget {
  public:
   static constexpr float kSecondsPerCharacter = 0.05f;

@@ -12,13 +12,9 @@
 
 namespace game {
 
-namespace {
-constexpr float kCameraHalfWidth = 3.2f;
-}  // namespace
-
 float cameraSizeFor(float aspect) {
   const float cap = std::min(aspect, GameConfig::maxCameraAspect);
-  return cap > 0 ? kCameraHalfWidth / cap : kCameraHalfWidth;
+  return cap > 0 ? kBoardHalfWidth / cap : kBoardHalfWidth;
 }
 
 void collectTouchEffects(GameController& controller) {

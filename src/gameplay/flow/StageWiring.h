@@ -4,6 +4,9 @@ namespace game {
 
 class GameController;
 
+// Half the width of the four lanes, in world units: what the camera always shows across.
+inline constexpr float kBoardHalfWidth = 3.2f;
+
 // The links stage loading makes between the session and its stage, and the revival's refill.
 
 // The camera's half height that shows 6.4 units across a screen of width / height `aspect`,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/anim/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -64,6 +64,7 @@ void GameUI::fields(engine::Fields& f) {
   f("gStartGameCountDown", gStartGameCountDown)("listCountDown", listCountDown)(
       "gReplayScreen", gReplayScreen)("textInfo", textInfo)("gButtonSkip", gButtonSkip)(
       "listStartGame", listStartGame)("gGameResult", gGameResult)("gGameOver", gGameOver);
+  f("gPausePanel", gPausePanel)("gButtonPause", gButtonPause);
 }
 
 void GameUI::UpdateScoreInfo() {
@@ -99,6 +100,13 @@ void GameUI::StartGameCount() {
   // A second countdown (a resume during a resume) replaces the first instead of interleaving.
   if (countRoutine_) stopRoutine(countRoutine_);
   countRoutine_ = startRoutine(StartCountCor());
+}
+
+void GameUI::StopGameCount() {
+  if (countRoutine_) stopRoutine(countRoutine_);
+  countRoutine_ = {};
+  setActiveAll(listCountDown, false);
+  setActive(gStartGameCountDown, false);
 }
 
 engine::Routine GameUI::StartCountCor() {
@@ -146,7 +154,12 @@ void GameUI::ShowResultScreen() {
   setTapLineActive(SessionController(), false);
 }
 
-void GameUI::ShowReplayScreen() { setActive(gReplayScreen, true); }
+void GameUI::ShowReplayScreen() {
+  // The offer has its own skip button; pausing does nothing here.
+  setActive(gButtonSkip, false);
+  setActive(gButtonPause, false);
+  setActive(gReplayScreen, true);
+}
 
 void GameUI::ShowGameOverScreen(engine::Animator* animator) {
   if (animator != nullptr) {
@@ -155,8 +168,11 @@ void GameUI::ShowGameOverScreen(engine::Animator* animator) {
       screen->animator = animator;
     animator->gameObject().setActive(true);
   }
+  setActive(gButtonSkip, false);
   setActive(gGameOver, true);
   const engine::GameObject* scoreLine = textInfo ? &textInfo->gameObject() : nullptr;
+  // The lose animation hid the HUD; the score line comes back with the game-over screen.
+  if (textInfo) textInfo->gameObject().setActive(true);
   for (const auto& object : listStartGame)
     if (object && object.get() != scoreLine) object->setActive(false);
 }
@@ -189,11 +205,16 @@ void GameUI::OnPauseScreenExitButtonClick() {
   if (LevelController::ins) LevelController::ins->ResetBoostEffect();
 }
 
-void GameUI::OnBtnReplayClick() { startRoutine(RestartCor()); }
+void GameUI::OnBtnReplayClick() {
+  if (!gameOverButtonBusy_) startRoutine(RestartCor());
+}
 
-void GameUI::OnBtnHomeClick() { startRoutine(HomeCor()); }
+void GameUI::OnBtnHomeClick() {
+  if (!gameOverButtonBusy_) startRoutine(HomeCor());
+}
 
 engine::Routine GameUI::GameOverButtonCor(bool replay) {
+  gameOverButtonBusy_ = true;
   stopBackgroundMusic();
   playSfx("gameOverEnd");
   if (GameOverController* screen =
@@ -202,12 +223,16 @@ engine::Routine GameUI::GameOverButtonCor(bool replay) {
   if (replay)
     if (GameController* controller = SessionController()) controller->StartLoadNextLevel();
   co_await engine::WaitForSeconds{kGameOverButtonWait};
-  GameController* controller = SessionController();
-  if (controller == nullptr) co_return;
+  engine::Ref<GameController> controller = SessionController();
+  if (!controller) co_return;
   if (replay)
     controller->ReplayLevel();
   else
     controller->GoToHome();
+  // The exit is under way; only one that failed (its scene is missing) frees the buttons.
+  if (!controller) co_return;
+  while (controller && controller->isLeavingScene) co_await engine::WaitNextFrame{};
+  gameOverButtonBusy_ = false;
 }
 
 void GameUI::ShowAdsRewardToRevival() {

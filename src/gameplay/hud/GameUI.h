@@ -21,11 +21,16 @@ class GameUI : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> listStartGame;
   engine::Ref<engine::GameObject> gGameResult;
   engine::Ref<engine::GameObject> gGameOver;
+  // The pause panel a focus loss opens, and the pause button the end screens hide.
+  engine::Ref<engine::GameObject> gPausePanel;
+  engine::Ref<engine::GameObject> gButtonPause;
 
   void fields(engine::Fields& f) override;
 
   void UpdateScoreInfo();
   void StartGameCount();
+  // A paused countdown: its display stops and hides.
+  void StopGameCount();
   void StartAnimation();
   void EndAnimation();
   void ShowResultScreen();
@@ -54,6 +59,8 @@ class GameUI : public engine::Component {
   engine::GameObject* FindPanel(const std::string& path) const;
 
   engine::RoutineHandle countRoutine_;
+  // One press per game-over screen: set by its first button until that exit fails.
+  bool gameOverButtonBusy_ = false;
   std::string scoreLine_;
 };
 

@@ -29,6 +29,7 @@ void TimeCountDown::StartRun(int seconds, std::function<void(bool)> endCallback,
   time = static_cast<float>(seconds);
   lastTickTime = now();
   isRunning = true;
+  held_ = false;
   isUpdateText = true;
   ++runSerial_;
   RefreshText();
@@ -37,7 +38,18 @@ void TimeCountDown::StartRun(int seconds, std::function<void(bool)> endCallback,
   lastWholeSeconds = seconds;
 }
 
-void TimeCountDown::Stop() { isRunning = false; }
+void TimeCountDown::Stop() {
+  isRunning = false;
+  held_ = false;
+}
+
+void TimeCountDown::Hold(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  // From here the clock counts again, or from the release on.
+  if (held && isRunning) time -= static_cast<float>(now() - lastTickTime);
+  lastTickTime = now();
+}
 
 void TimeCountDown::setText(const std::string& value) {
   if (text) text->setText(value);
@@ -48,7 +60,7 @@ void TimeCountDown::setUpdateTextFlag(bool value) { isUpdateText = value; }
 int TimeCountDown::GetTime() const { return static_cast<int>(time); }
 
 void TimeCountDown::update() {
-  if (!isRunning) return;
+  if (!isRunning || held_) return;
   if (time < 0) {
     isRunning = false;
     const unsigned serial = runSerial_;

@@ -36,12 +36,16 @@ class TimeCountDown : public engine::Component {
 
   void StartRun(int seconds, std::function<void(bool)> onEnd, std::function<void(int)> onSecond);
   void Stop();
+  // A held countdown keeps its time: the real time while it is held does not count.
+  void Hold(bool held);
+  bool isHeld() const { return held_; }
   void setText(const std::string& value);
   void setUpdateTextFlag(bool value);
   int GetTime() const;
 
  private:
   void RefreshText();
+  bool held_ = false;
   double now() const;
   // A restart from inside onEnd bumps this, so the ending frame can tell.
   unsigned runSerial_ = 0;

@@ -14,13 +14,18 @@
 #include "src/gameplay/hud/HudFormat.h"
 #include "src/gameplay/hud/StoreReview.h"
 #include "src/gameplay/session/GameController.h"
+#include "src/ui/motion/NumberRunning.h"
 
 namespace game {
 
-void ZemboGameResult::fields(engine::Fields& f) { f("txtResult", txtResult)("banner", banner); }
+void ZemboGameResult::fields(engine::Fields& f) {
+  f("txtResult", txtResult)("banner", banner)("scoreRunning", scoreRunning);
+}
 
 void ZemboGameResult::start() {
   UpdateInfo();
+  if (const GameController* controller = SessionController(); controller && scoreRunning)
+    scoreRunning->startRun(0, controller->score, kScoreRunSeconds);
   const LevelController* run = LevelController::ins.get();
   if (const std::shared_ptr<Song> song = run != nullptr ? run->GetCurrentSong() : nullptr)
     SetUpBanner(*song);
@@ -60,7 +65,9 @@ void ZemboGameResult::UpdateInfo() {
     return;
   }
   const int score = controller->score;
-  const int high = std::max(GameStatic::getHighScore(song->id), score);
+  // A custom song keeps no high score: its own score is the highest it has.
+  const int high =
+      run->customSongData ? score : std::max(GameStatic::getHighScore(song->id), score);
   const float accuracy = controller->GetAccuracy();
   const float perfect = controller->GetPerfectPercent();
   std::string text = song->singer;

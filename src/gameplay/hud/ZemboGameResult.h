@@ -13,6 +13,7 @@ class Text;
 namespace game {
 
 struct Song;
+class NumberRunning;
 
 // The result screen's text (song, score, high score, misses, accuracy, estimated percentile),
 // its house banner and the store-review request, set up once when the screen first shows.
@@ -20,6 +21,9 @@ class ZemboGameResult : public engine::Component {
  public:
   engine::Ref<engine::Text> txtResult;
   engine::Ref<BannerAds> banner;
+  // Optional: counts the song's score up from 0 when the screen opens.
+  engine::Ref<NumberRunning> scoreRunning;
+  static constexpr float kScoreRunSeconds = 1.2f;
 
   void fields(engine::Fields& f) override;
   void start() override;

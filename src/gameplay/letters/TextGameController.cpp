@@ -1,5 +1,6 @@
 #include "src/gameplay/letters/TextGameController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "src/audio/AudioManager2.h"
 #include "src/data/GameStatic.h"
 #include "src/gameplay/dialog/CodePoints.h"
+#include "src/gameplay/dialog/Dialog.h"
 #include "src/gameplay/hud/TimeCountDown.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/ui/motion/ImageAnimate.h"
@@ -33,13 +35,29 @@ void setShown(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->setActive(shown);
 }
 
+const GameController* playSession() {
+  const GameStatic* hub = GameStatic::ins.get();
+  const GameController* game = hub != nullptr ? hub->gameController.get() : nullptr;
+  return game != nullptr ? game : GameController::THIS.get();
+}
+
+// A dialogue box is open somewhere (the stage's, the tutorial's): the game waits for it.
+bool dialogueIsUp(engine::World& world) {
+  std::vector<Dialog*> dialogs;
+  world.findObjectsOfType(dialogs);
+  for (const Dialog* dialog : dialogs)
+    if (!dialog->isClosed() && dialog->gameObject().activeInHierarchy()) return true;
+  return false;
+}
+
 }  // namespace
 
 void TextGameController::fields(engine::Fields& f) {
   f("dataConfig", dataConfig)("timeCountDown", timeCountDown)("missingAlphaBet", missingAlphaBet);
   f("missingTextList", missingTextList)("textList", textList)("onCompleteText", onCompleteText);
   f("onOutOfTime", onOutOfTime)("onWrongText", onWrongText)("onTrueText", onTrueText);
-  f("onClose", onClose)("word", word);
+  f("onClose", onClose)("word", word)("txtVerdict", txtVerdict)("rightText", rightText);
+  f("wrongText", wrongText)("outOfTimeText", outOfTimeText)("verdictSeconds", verdictSeconds);
 }
 
 void TextGameController::start() {
@@ -47,9 +65,7 @@ void TextGameController::start() {
   if (auto* canvas = getComponent<engine::Canvas>())
     canvas->worldCamera = engine::Camera::main(world());
   // Inside a stage shown outside play (a menu preview) there is no play world to join.
-  const GameStatic* hub = GameStatic::ins.get();
-  const GameController* game = hub != nullptr ? hub->gameController.get() : nullptr;
-  if (game == nullptr) game = GameController::THIS.get();
+  const GameController* game = playSession();
   if (game == nullptr) return;
   engine::Transform* root = game->gameObject().transform().parent();
   transform().setParent(root, false);
@@ -57,7 +73,26 @@ void TextGameController::start() {
 }
 
 void TextGameController::update() {
+  FollowPlay();
   if (isOpen()) FitKeyColliders();
+}
+
+void TextGameController::FollowPlay() {
+  // Outside play (a menu preview) the game runs on its own.
+  const GameController* game = playSession();
+  const GameState state = game != nullptr ? game->gameState : GameState::PLAYING;
+  if (state == GameState::PRE_GAME_OVER || state == GameState::GAME_OVER) {
+    // The song has ended or is lost: the game goes with it, unseen under the end screens.
+    pendingSeconds_ = -1;
+    if (isOpen()) Close();
+    return;
+  }
+  const bool playing = state == GameState::PLAYING;
+  if (TimeCountDown* countdown = timeCountDown.get(); countdown != nullptr && isOpen())
+    countdown->Hold(!playing || isShowingVerdict());
+  if (isShowingVerdict() && world().time().realtimeSinceStartup >= closeAt_) Close();
+  if (isWaitingToOpen() && playing && !dialogueIsUp(world()))
+    Open(std::exchange(pendingSeconds_, -1));
 }
 
 void TextGameController::FitKeyColliders() {
@@ -123,6 +158,18 @@ std::string TextGameController::RandomText(float maximumSeconds) {
 }
 
 void TextGameController::Play(int maximumSeconds) {
+  const GameController* game = playSession();
+  if (game != nullptr && (game->gameState != GameState::PLAYING || dialogueIsUp(world()))) {
+    pendingSeconds_ = std::max(0, maximumSeconds);
+    return;
+  }
+  Open(maximumSeconds);
+}
+
+void TextGameController::Open(int maximumSeconds) {
+  pendingSeconds_ = -1;
+  closeAt_ = -1;
+  if (txtVerdict) txtVerdict->gameObject().setActive(false);
   word = RandomText(static_cast<float>(maximumSeconds));
   setShown(Panel(), true);
   lettersFound = 0;
@@ -191,14 +238,18 @@ void TextGameController::SetUpSlot(std::size_t index, const std::string& letter)
 }
 
 void TextGameController::OnLetterTapped(OnTapSprite* tapped) {
-  if (tapped == nullptr || !isOpen()) return;
+  if (tapped == nullptr || !isOpen() || isShowingVerdict()) return;
+  // A paused song holds the game: its letters wait for the song.
+  if (const GameController* game = playSession();
+      game != nullptr && game->gameState != GameState::PLAYING)
+    return;
   const auto found = static_cast<std::size_t>(lettersFound);
   if (found >= letters_.size()) return;
   const engine::Text* button = tapped->getComponent<engine::Text>();
   const std::string letter = button != nullptr ? button->text : std::string{};
   if (letter != letters_[found]) {
     Raise(onWrongText);
-    Close();
+    CloseWithVerdict(wrongText);
     return;
   }
   if (found < missingTextList.size())
@@ -209,20 +260,33 @@ void TextGameController::OnLetterTapped(OnTapSprite* tapped) {
   tapped->gameObject().setActive(false);
   Raise(onTrueText);
   if (static_cast<std::size_t>(lettersFound) == letters_.size()) {
-    Close();
     Raise(onCompleteText);
+    CloseWithVerdict(rightText);
   }
 }
 
 void TextGameController::OnOutOfTime(bool /*ignored*/) {
-  if (!isOpen()) return;
+  if (!isOpen() || isShowingVerdict()) return;
   Raise(onOutOfTime);
-  Close();
+  CloseWithVerdict(outOfTimeText);
+}
+
+void TextGameController::CloseWithVerdict(const std::string& verdict) {
+  engine::Text* label = txtVerdict.get();
+  if (label == nullptr || !(verdictSeconds > 0)) {
+    Close();
+    return;
+  }
+  label->setText(verdict);
+  label->gameObject().setActive(true);
+  closeAt_ = world().time().realtimeSinceStartup + verdictSeconds;
 }
 
 void TextGameController::Close() {
+  closeAt_ = -1;
   // The countdown stops with the game, so no time-out can follow a finished word.
   if (TimeCountDown* countdown = timeCountDown.get()) countdown->Stop();
+  if (txtVerdict) txtVerdict->gameObject().setActive(false);
   setShown(Panel(), false);
   Raise(onClose);
 }

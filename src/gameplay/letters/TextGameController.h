@@ -55,6 +55,12 @@ class TextGameController : public engine::Component, public engine::MessageRecei
   int lettersFound = 0;
   int timeLimit = 0;
   std::string word = "TEST";
+  // What the player is told, for `verdictSeconds`, before the game closes.
+  engine::Ref<engine::Text> txtVerdict;
+  std::string rightText = "Đúng rồi!";
+  std::string wrongText = "Sai rồi!";
+  std::string outOfTimeText = "Hết giờ!";
+  float verdictSeconds = 0.8f;
 
   void fields(engine::Fields& f) override;
   void start() override;
@@ -73,6 +79,11 @@ class TextGameController : public engine::Component, public engine::MessageRecei
   bool isOpen() const;
   // The word as it is played (spaces removed, cut to the slots), one code point per entry.
   const std::vector<std::string>& letters() const { return letters_; }
+  // A game asked for while play could not take it (paused, a dialogue up): it opens when play
+  // goes on, and is dropped when the song ends or is lost.
+  bool isWaitingToOpen() const { return pendingSeconds_ >= 0; }
+  // The verdict is showing; the letters take no more taps.
+  bool isShowingVerdict() const { return closeAt_ >= 0; }
 
  private:
   void SetUpSlot(std::size_t index, const std::string& letter);
@@ -80,8 +91,15 @@ class TextGameController : public engine::Component, public engine::MessageRecei
   // place on screen where the key shows.
   void FitKeyColliders();
   void Raise(const std::vector<engine::UiCall>& calls);
+  void Open(int maximumSeconds);
+  // The play state the game follows: it runs only while the song plays.
+  void FollowPlay();
+  // Tells the player, then closes after verdictSeconds (at once without a verdict text).
+  void CloseWithVerdict(const std::string& verdict);
 
   std::vector<std::string> letters_;
+  int pendingSeconds_ = -1;
+  double closeAt_ = -1;
 };
 
 }  // namespace game

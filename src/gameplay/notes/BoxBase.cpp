@@ -268,6 +268,20 @@ void BoxBase::touchEnd() {
   setActive(cloneLineObj.get(), false);
 }
 
+void BoxBase::dropHold() {
+  if (!isTouched || isEnded) return;
+  if (GameController* owner = controller.get(); owner != nullptr && IsLongNote()) {
+    owner->StopLoopTouchAnime(lane);
+    const MapData* stage = owner->mapData.get();
+    Character* singer = stage == nullptr ? nullptr
+                        : isOpponent     ? stage->opPlayer.get()
+                                         : stage->myPlayer.get();
+    if (singer != nullptr) singer->SingLongEnd(animIndex);
+  }
+  isEnded = true;
+  setActive(cloneLineObj.get(), false);
+}
+
 void BoxBase::endMoving() {
   setActive(&gameObject(), false);
   if (ownerPool != nullptr) ownerPool->Release(&gameObject());

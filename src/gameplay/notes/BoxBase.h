@@ -89,6 +89,8 @@ class BoxBase : public engine::Component {
   bool touchedBox(float offset, float containerY);
   void longTouchedBox(float distance);
   void touchEnd();
+  // Ends a hold that was not released (death, exit): its loop and pose stop, nothing scores.
+  void dropHold();
 
   static bool IsLongNote(std::int32_t ignoredId, float size);
   bool IsLongNote() const;

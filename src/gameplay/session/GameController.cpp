@@ -10,14 +10,18 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/haptics/Haptics.h"
+#include "engine/platform/screen/Screen.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/Fields.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "src/audio/AudioManager2.h"
 #include "src/data/DataHooks.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameStatic.h"
 #include "src/data/LevelController.h"
+#include "src/data/NoteDelaySetting.h"
 #include "src/data/PlayCounter.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
@@ -39,6 +43,12 @@ constexpr engine::KeyCode kKeyRight = (1 << 30) | 79;
 constexpr engine::KeyCode kKeyLeft = (1 << 30) | 80;
 
 constexpr float kResumeCountdownSeconds = 3.0f;
+
+bool keyboardTakenByText(engine::World& world) {
+  const engine::GameObject* selected = engine::EventSystem::of(world).currentSelected();
+  const auto* field = selected != nullptr ? selected->getComponent<engine::InputField>() : nullptr;
+  return field != nullptr && field->isFocused() && selected->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -91,7 +101,7 @@ void GameController::start() {
 }
 
 void GameController::ReadSettings() {
-  noteDelaySetting_ = Prefs::getFloat(PrefKeys::timeNoteDelay, 0.0f);
+  noteDelaySetting_ = StoredNoteDelay();
   displayOpNote_ = Prefs::getInt(PrefKeys::isDisplayOpNote, 1) > 0;
   // The vibration setting switches the haptics as a whole; callers never test it.
   engine::Haptics::of(world()).setEnabled(Prefs::getInt(PrefKeys::isVibration, 1) > 0);
@@ -112,14 +122,20 @@ void GameController::initGame(std::shared_ptr<Song> song, const std::string& /*u
 void GameController::update() {
   ReleaseDueTouchEffects();
   HandleDeveloperKeys();
+  if (isStageLoaded && mainCamera) boardFit.follow(*mainCamera, engine::Screen::of(world()));
   RunFrame(time().deltaTime);
 }
 
 void GameController::HandleDeveloperKeys() {
+  // Developer runs only, and never while a text field (the console's line) has the keyboard:
+  // a typed "p" must not stop or start the song.
+  const engine::PlatformFlags& flags = world().flags();
+  if (!flags.developerBuild && !flags.isEditor) return;
+  if (keyboardTakenByText(world())) return;
   const engine::Input& input = engine::Input::of(world());
   if (input.getKeyDown(kKeyP))
     gameState = gameState == GameState::PLAYING ? GameState::PAUSE : GameState::PLAYING;
-  if (!world().flags().isEditor) return;
+  if (!flags.isEditor) return;
   if (input.getKeyDown(kKeyN) || input.getKeyDown(kKeyRight)) {
     StartLoadNextLevel();
     NextLevel();
@@ -186,13 +202,25 @@ float GameController::NoteArrivalOffset() const {
 void GameController::onApplicationPause(bool paused) {
   const GameStatic* hub = GameStatic::ins.get();
   if (hub == nullptr || hub->currentScreen != ScreenType::GAME_SCREEN) return;
-  if (paused && gameState == GameState::PLAYING)
+  // Coming back never resumes on its own: the pause panel is up and the player resumes with
+  // its button, whoever paused.
+  if (!paused) return;
+  // A countdown is held too, or the song would start unseen.
+  if (gameState != GameState::PLAYING && !isCountingDown()) return;
+  if (gameUI && gameUI->gPausePanel)
+    gameUI->OnPauseButtonClick(gameUI->gPausePanel.get());
+  else
     PauseGame();
-  else if (!paused && gameState == GameState::PAUSE)
-    ResumeGame();
+}
+
+bool GameController::isCountingDown() const {
+  return gameState == GameState::PREPARING &&
+         (isRoutineRunning(startRoutine_) || isRoutineRunning(countdownRoutine_));
 }
 
 void GameController::onDestroy() {
+  // The receptors go with the scene; the vibration belongs to the device and would run on.
+  engine::Haptics::of(world()).stopContinuous();
   if (THIS.get() == this) world().system<DataHooks>().reloadPlayScene = nullptr;
   world().system<engine::TweenSystem>().killTweensOf(*this);
   if (musicController) musicController->Dispose();
@@ -214,6 +242,8 @@ void GameController::startGame(int mode) {
     // A revival after the music has run resumes it in step with the notes on the board.
     isResume = isRevival || musicStarted_;
   }
+  // Paused before the gate opened: the player's resume runs the countdown.
+  if (gameState == GameState::PAUSE) return;
   StartCountdown(isResume);
 }
 
@@ -262,7 +292,13 @@ void GameController::StartMusic() {
 void GameController::PauseGame() {
   // A finished or lost song stays where it is.
   if (gameState == GameState::GAME_OVER || gameState == GameState::PRE_GAME_OVER) return;
-  if (gameState != GameState::PAUSE_TUTORIAL) gameState = GameState::PAUSE;
+  EndHolds(true);
+  if (gameState != GameState::PAUSE_TUTORIAL) {
+    gameState = GameState::PAUSE;
+    // A countdown under way stops with its display; the resume runs a new one.
+    CancelCountdown();
+    if (gameUI) gameUI->StopGameCount();
+  }
   if (musicController) musicController->PauseMusic();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "src/data/Song.h"
 #include "src/foundation/ObjectPool.h"
 #include "src/gameplay/ScoreJudgement.h"
+#include "src/gameplay/flow/BoardFit.h"
 #include "src/gameplay/hud/GameUI.h"
 #include "src/gameplay/session/BoxEvent.h"
 #include "src/gameplay/session/GameState.h"
@@ -194,6 +196,8 @@ class GameController : public engine::Component {
   // scene; the flow section below keeps the guard.
   void EndSong();
   void ShowResult();
+  // The finished song's stars, stored when they beat the best so far.
+  void SaveResultStars();
   void PreGameOver();
   void ShowReplayScreen();
   void Revival();
@@ -267,9 +271,17 @@ class GameController : public engine::Component {
   void AddScoreToRun();
   // False when an exit has already started.
   bool BeginExit();
+  // Every end of a hold that is not the finger's release (pause, song end, death, exit, the
+  // scene going) ends the held long notes, so no lane loop or vibration outlives its hold.
+  // With `scoreHolds` the held part counts as a release would; without, nothing is scored.
+  void EndHolds(bool scoreHolds);
+  // Puts the won song's points into the run and the store, once, as the result screen opens.
+  void StoreWonScore();
   // The characters stage loading made idle on the song's beat; the beat handlers hold only an
   // index here, so raising a beat allocates nothing.
   std::vector<engine::Ref<Character>> beatCharacters;
+  // The camera's fit of the board to the window's safe area, kept as the window changes.
+  BoardFit boardFit;
 
   // ---- Story section (GameControllerStory.cpp): tutorial and stage dialogue ----
   // Adds the first-play tutorial when the run is at its first story song.
@@ -308,6 +320,8 @@ class GameController : public engine::Component {
   // the music runs, the frame clock before.
   void AdvanceBoardClock(float deltaTime);
   void HandleDeveloperKeys();
+  // A start or resume countdown is under way (before its state change to PLAYING).
+  bool isCountingDown() const;
 
   const std::vector<BoxBase*>& getBoxTouched(float x, bool longOnly, bool holding);
   bool IsBoxInTapArea(float x, float y, const BoxBase& box, bool isLong, bool holding) const;
@@ -323,6 +337,9 @@ class GameController : public engine::Component {
 
   engine::RoutineHandle startRoutine_;
   engine::RoutineHandle countdownRoutine_;
+  bool wonScoreStored_ = false;
+  // The stage animation sequence under way, so a skip knows which screen it leads to.
+  std::optional<StageSequence> runningSequence_;
   bool musicStarted_ = false;
   float noteDelaySetting_ = 0;
   bool displayOpNote_ = true;

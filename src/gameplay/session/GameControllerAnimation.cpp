@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/audio/AudioManager2.h"
@@ -33,6 +33,7 @@ void GameController::StartLoseAnimation() { StartSequence(StageSequence::Lose); 
 
 void GameController::StartSequence(StageSequence which) {
   isAnimationDone = false;
+  runningSequence_ = which;
   animationRoutine = startRoutine(SequenceCor(which));
 }
 
@@ -81,6 +82,7 @@ engine::Routine GameController::SequenceCor(StageSequence which) {
   }
   // The step runs once: a later skip finds nothing left to run.
   onSkipAnimation = nullptr;
+  runningSequence_.reset();
   completion();
 }
 
@@ -126,6 +128,7 @@ void GameController::OnStartAnimationDone() {
 }
 
 void GameController::SkipAnimation() {
+  const std::optional<StageSequence> skipped = std::exchange(runningSequence_, std::nullopt);
   if (onSkipAnimation) {
     auto step = std::exchange(onSkipAnimation, nullptr);
     step();
@@ -138,7 +141,10 @@ void GameController::SkipAnimation() {
       for (const auto& object : *list)
         if (object && object->activeSelf()) object->setActive(false);
   }
-  if (gameUI) gameUI->EndAnimation();
+  // Only the start sequence leads back to the play HUD; the end and lose ones lead to the
+  // screen their completion step has just shown.
+  const bool toPlay = !skipped || *skipped == StageSequence::Start;
+  if (toPlay && gameUI) gameUI->EndAnimation();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "src/data/GameStatic.h"
 #include "src/data/LevelController.h"
 #include "src/data/PlatformServices.h"
+#include "src/gameplay/Scoring.h"
 #include "src/gameplay/flow/StageWiring.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/online/AdsManager.h"
@@ -93,6 +94,7 @@ void createForcedUpdateCheck(engine::World& world) {
 void GameController::EndSong() {
   engine::logInfo("Song end. Start bonus time");
   gameState = GameState::PRE_GAME_OVER;
+  EndHolds(true);
   if (!mapData || mapData->listEndAnimation.empty())
     ShowResult();
   else
@@ -102,10 +104,23 @@ void GameController::EndSong() {
 void GameController::ShowResult() {
   stopBackgroundMusic();
   isAnimationDone = true;
+  // Stored before the screen shows it: a game closed on the result screen keeps it.
+  StoreWonScore();
+  SaveResultStars();
   if (gameUI) gameUI->ShowResultScreen();
   StartLoadNextLevel();
   if (LevelController::ins) LevelController::ins->ResetBoostEffect();
   showBannerView();
+}
+
+void GameController::SaveResultStars() {
+  LevelController* run = LevelController::ins.get();
+  const std::shared_ptr<Song> song = run != nullptr ? run->GetCurrentSong() : nullptr;
+  // A clip of the player's own is no catalogue song: it earns nothing the list would show.
+  if (!song || run->customSongData) return;
+  const int stars = Scoring::ResultStars(true, GetAccuracy());
+  if (GameStatic::saveHighScoreStar(run->eventId + song->id, stars))
+    engine::logInfo("Song {}: {} stars, its best so far", song->id, stars);
 }
 
 // ---- Loss, revival, game over ----
@@ -116,6 +131,7 @@ void GameController::PreGameOver() {
   if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;
   engine::logInfo("PreGameOver");
   gameState = GameState::GAME_OVER;
+  EndHolds(false);
   boxNumPool.ReleaseAll();
   if (!mapData || mapData->listLoseAnimation.empty())
     ShowReplayScreen();
@@ -134,6 +150,8 @@ void GameController::ShowReplayScreen() {
 
 void GameController::Revival() {
   refillHealth(*this);
+  // The countdown's state: a pause pressed during it holds it, a focus loss too.
+  if (gameState == GameState::GAME_OVER) gameState = GameState::PREPARING;
   // Once the music has run, startGame(0) takes the resume countdown: music and board start
   // together, so the notes already on the board stay in time with the music.
   startGame(0);
@@ -152,9 +170,16 @@ void GameController::gameOver() {
   showBannerView();
 }
 
+void GameController::StoreWonScore() {
+  if (wonScoreStored_) return;
+  wonScoreStored_ = true;
+  AddScoreToRun();
+}
+
 void GameController::AddScoreToRun() {
   LevelController* run = LevelController::ins.get();
-  if (run == nullptr) return;
+  // A custom song's points stay on its result screen: they are no catalogue song's.
+  if (run == nullptr || run->customSongData) return;
   const bool addedBefore = scoreAddedToRun != 0;
   run->AddScore(score - scoreAddedToRun);
   scoreAddedToRun = score;
@@ -170,6 +195,7 @@ bool GameController::BeginExit() {
     return false;
   }
   isLeavingScene = true;
+  EndHolds(false);
   return true;
 }
 

@@ -138,8 +138,8 @@ bool createStage(GameController& c, const Song& song, StageChoice& choice,
   }
   // A test scene's stage wins over both; the song's own stage then only lends its music.
   const DataHooks* hooks = DataHooks::get();
-  if (auto testStage = hooks && hooks->testStage ? hooks->testStage() : nullptr)
-    stageTemplate = testStage;
+  const auto testStage = hooks && hooks->testStage ? hooks->testStage() : nullptr;
+  if (testStage) stageTemplate = testStage;
   const bool lendMusic = stageTemplate != nullptr;
   const StageSource source = songStageSource(world, song, !lendMusic);
   if (source.missingPack) {
@@ -164,6 +164,11 @@ bool createStage(GameController& c, const Song& song, StageChoice& choice,
   if (c.mapData && songMap) {
     c.mapData->musicInst = songMap->musicInst;
     c.mapData->musicVoice = songMap->musicVoice;
+  }
+  // The developer's test stage plays with its own characters: the song lends its music only.
+  if (testStage && songMap) {
+    world.destroy(&songMap->gameObject());
+    songMap = nullptr;
   }
   return true;
 }
@@ -254,15 +259,14 @@ engine::Routine settleTapLine(GameController& c, std::string skinId) {
   }
 }
 
-// Step 15: the camera shows the same width on every narrow screen; the board follows it.
+// Step 15: the camera shows the same width on every narrow screen; the board follows it. The
+// screen here is its safe area, so no notch covers a lane or the tap line.
 void fitCamera(GameController& c) {
   engine::Camera* camera = c.mainCamera ? c.mainCamera.get() : engine::Camera::main(c.world());
   const engine::Screen& screen = engine::Screen::of(c.world());
   if (camera == nullptr || screen.height() <= 0) return;
-  const float aspect = static_cast<float>(screen.width()) / static_cast<float>(screen.height());
   const float oldSize = camera->orthographicSize;
-  camera->orthographicSize = cameraSizeFor(aspect);
-  c.FitToCamera(oldSize, camera->orthographicSize);
+  c.FitToCamera(oldSize, c.boardFit.fit(*camera, screen));
 }
 
 constexpr const char* kNoStageToast = "Bài hát này chưa chơi được: thiếu sân khấu của bài";

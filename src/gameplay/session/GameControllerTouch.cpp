@@ -151,6 +151,19 @@ void GameController::TouchEndBox(BoxBase* box) {
   if (it != heldBoxes.end()) heldBoxes.erase(it);
 }
 
+void GameController::EndHolds(bool scoreHolds) {
+  for (const auto& object : boxSquareLongPool.usedObjects()) {
+    BoxBase* box = noteOf(object);
+    if (box == nullptr || box->isOpponent || !box->isTouched || box->isEnded) continue;
+    if (scoreHolds)
+      box->touchEnd();
+    else
+      box->dropHold();
+  }
+  heldBoxes.clear();
+  engine::Haptics::of(world()).stopContinuous();
+}
+
 void GameController::CheckMissPress(float x, float y,
                                     const std::vector<engine::Ref<engine::GameObject>>& list) {
   if (!IsPressLine(y) || !list.empty()) return;

@@ -3,6 +3,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/ui/UiCall.h"
 #include "src/gameplay/dialog/Dialog.h"
+#include "src/gameplay/dialog/DialogPortraits.h"
 #include "src/gameplay/letters/TextGameController.h"
 #include "src/gameplay/tutorial/TutorialController.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 void registerStoryComponents(engine::ComponentRegistry& registry) {
   registry.add<Dialog>("Dialog");
+  registry.add<DialogPortraits>("DialogPortraits");
   registry.add<TutorialController>("TutorialController");
   registry.add<TextGameController>("TextGameController");
 }

@@ -152,7 +152,10 @@ engine::GameObject* TutorialController::ShowMarker(const char* name, float x) {
   return marker;
 }
 
-Dialog* TutorialController::CreateDialog(const char* textId) const {
+Dialog* TutorialController::CreateDialog(const char* textId) {
+  // One prompt box at a time: a box the player left open (a note touched past it) closes
+  // before the next one shows, so no two lines are drawn in the same place.
+  if (Dialog* open = openDialog_.get(); open != nullptr && !open->isClosed()) open->CloseDialog();
   engine::GameObject* object = Create(kDialogTemplate);
   if (object == nullptr) return nullptr;
   Dialog* dialog = object->getComponentInChildren<Dialog>(true);
@@ -162,6 +165,7 @@ Dialog* TutorialController::CreateDialog(const char* textId) const {
     return nullptr;
   }
   if (textId != nullptr) dialog->dialogTextId = textId;
+  openDialog_ = dialog;
   return dialog;
 }
 

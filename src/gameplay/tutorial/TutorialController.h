@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "src/gameplay/dialog/Dialog.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ class TutorialController : public engine::Component {
   engine::GameObject* ShowMarker(const char* name, float x);
   // A dialogue box from its template, with `textId` when given; none (logged) when the
   // template cannot be made.
-  Dialog* CreateDialog(const char* textId) const;
+  Dialog* CreateDialog(const char* textId);
   void Pause();
   // What closing a prompt's dialogue does: resume the pause it made (when that pause is still
   // the one holding the song), remove its own marker, then `extra`.
@@ -55,6 +56,7 @@ class TutorialController : public engine::Component {
   bool ScanLongNotes(GameController& game);
 
   engine::Ref<GameController> game_;
+  engine::Ref<Dialog> openDialog_;
   // Counts the tutorial's pauses, so a late dialogue close cannot end a later prompt's pause.
   unsigned pauseSerial_ = 0;
 };

@@ -15,6 +15,11 @@ void MusicVideoPlayer::Play() {
   if (videoPlayer) videoPlayer->play();
 }
 
+void MusicVideoPlayer::update() {
+  if (videoPlayer && videoPlayer->isPlaying() && instSource && instSource->isPlaying())
+    videoPlayer->followClock(GetTime());
+}
+
 void MusicVideoPlayer::Pause() {
   MusicPlayer::Pause();
   if (videoPlayer) videoPlayer->pause();

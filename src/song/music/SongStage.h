@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 

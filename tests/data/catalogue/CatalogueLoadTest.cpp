@@ -139,6 +139,33 @@ TEST_F(BrokenCatalogue, BadEntriesAreSkippedAndTheRestPlays) {
   EXPECT_EQ(level->GetCurrentSong()->id, "ok-1");
 }
 
+TEST_F(BrokenCatalogue, IdListsKeepOnlySafeIdsAndAWrongListIsEmpty) {
+  struct Case {
+    const char* lists;
+    std::vector<std::string> unlocked, news;
+    size_t problems;
+  } cases[] = {
+      {R"("defaultUnlockSongIds": ["tutorial"], "newsSongIds": ["a", "b"])",
+       {"tutorial"},
+       {"a", "b"},
+       0},
+      {"", {}, {}, 0},  // no lists: nothing is unlocked by the catalogue
+      {R"("defaultUnlockSongIds": "tutorial", "newsSongIds": null)", {}, {}, 1},
+      {R"("newsSongIds": ["a", 7, "../up", "", "b"])", {}, {"a", "b"}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lists);
+    log.clear();
+    const std::string lists = *c.lists ? std::string(", ") + c.lists : "";
+    auto data = loadText(R"({"listSong": [{"id": "a", "songName": "A", "week": 0}])" + lists + "}");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->defaultUnlockSongIds, c.unlocked);
+    EXPECT_EQ(data->newsSongIds, c.news);
+    EXPECT_EQ(log.lines().size(), c.problems);
+    EXPECT_EQ(data->listSong.size(), 1u) << "the songs are read whatever the lists hold";
+  }
+}
+
 TEST_F(BrokenCatalogue, IntegersOutOfRangeKeepTheirDefaults) {
   auto data = loadText(R"({"listSong": [
     {"id": "big", "week": 1e10, "costAds": -1e300},

@@ -134,7 +134,7 @@ TEST(GameConfig, ResetRestoresEveryDefault) {
 }
 
 TEST(GameConfig, DefaultSongIdIsTheFirstBuiltInSong) {
-  const std::vector<std::string> listSongIds = {"tutorial", "bopeebo", "fresh"};
+  const std::vector<std::string> listSongIds = {"tutorial", "nang-som", "pho-dem"};
   GameConfig::resetToDefaults(listSongIds);
   EXPECT_EQ(GameConfig::defaultSongId, "tutorial");
   GameConfig::resetToDefaults();

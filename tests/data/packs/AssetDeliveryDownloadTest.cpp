@@ -166,6 +166,34 @@ TEST_F(ScriptedPackTest, WaitingForWifiAsksThePlayerAndGoesOnOrFails) {
   }
 }
 
+TEST_F(ScriptedPackTest, AnAbandonedLoadClosesItsPromptAndKeepsNothingThatComesLater) {
+  for (bool asking : {false, true}) {
+    SCOPED_TRACE(asking ? "while the player is asked" : "while downloading");
+    int fails = 0;
+    w.packs().LoadPack(weekSong("weekA"), {}, [&] { ++fails; });
+    auto request = w.scripted().request("weekA");
+    request->report(asking ? AssetPackStatus::WaitingForWifi : AssetPackStatus::Downloading, 0.2f);
+    w.frames(2);
+    auto prompt = w.scripted().pendingConfirmation();
+    EXPECT_EQ(w.packs().isAskingPlayer, asking);
+    EXPECT_EQ(w.packs().StalledFor() == 0, asking) << "the player's time is no stall";
+    w.packs().Abandon("no progress");
+    EXPECT_TRUE(w.packs().isDone);
+    EXPECT_TRUE(request->cancelRequested());
+    EXPECT_EQ(fails, 0) << "the one who gave up needs no callback";
+    if (asking) {
+      ASSERT_TRUE(prompt);
+      EXPECT_TRUE(prompt->isDone()) << "the prompt closed with the failure";
+      EXPECT_FALSE(prompt->accepted());
+      EXPECT_FALSE(w.packs().isAskingPlayer);
+    }
+    request->succeed(folderPack("weekA"));
+    w.frames(3);
+    EXPECT_FALSE(w.packs().currentAsset);
+    EXPECT_TRUE(w.resources().mounted().empty());
+  }
+}
+
 TEST_F(ScriptedPackTest, OfOverlappingLoadsOnlyTheLatestSetsTheFields) {
   // The earlier request ends last: its pack is released, not mounted.
   int oldCalls = 0, newSuccess = 0;

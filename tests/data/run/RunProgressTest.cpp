@@ -79,7 +79,6 @@ TEST_F(RunProgress, NextSongCases) {
       {"next week already open", GameMode::StoryMode, 1, "", 1, false, 5, "w2s0", 5},
       {"within the week", GameMode::StoryMode, 1, "", 0, false, 1, "w1s1", 1},
       {"try week stops at its end", GameMode::StoryMode, 1, "", 1, true, 0, "none", 0},
-      {"free play goes down the list", GameMode::FreePlay, 0, "w2s0", 0, false, 0, "w2s1", 0},
       {"pack song without its pack", GameMode::StoryMode, 2, "", 1, false, 3, "none", 3},
       {"end of the list", GameMode::StoryMode, 3, "", 1, false, 3, "none", 4},
   };
@@ -92,6 +91,33 @@ TEST_F(RunProgress, NextSongCases) {
     world.system<DataHooks>().loadedPackWeekId = [] { return std::string("pack-other"); };
     EXPECT_EQ(next(), c.answer) << c.name;
     EXPECT_EQ(prefs().getInt("current-week-unlock"), c.unlockedAfter) << c.name;
+  }
+}
+
+// Free play goes down the list to the next song the player has unlocked, and unlocks no week.
+TEST_F(RunProgress, FreePlayGoesOnToTheNextUnlockedSong) {
+  struct Case {
+    const char* name;
+    std::string startId;
+    std::vector<std::string> unlocked;
+    std::string answer;
+  };
+  const std::vector<Case> cases{
+      {"the next song is unlocked", "w2s0", {"w2s1"}, "w2s1"},
+      {"a locked song is passed over", "w1s0", {"w2s0"}, "w2s0"},
+      {"nothing unlocked follows", "w2s0", {}, "none"},
+      {"an unlocked song whose pack is not loaded", "w2s1", {"p0"}, "none"},
+  };
+  world.system<DataHooks>().loadedPackWeekId = [] { return std::string("pack-other"); };
+  for (const auto& c : cases) {
+    for (const auto& song : level->songData->listSong) GameStatic::setSongStatus(song->id, 0);
+    for (const auto& id : c.unlocked) GameStatic::setSongStatus(id, 1);
+    prefs().setInt("current-week-unlock", 0);
+    startAt(GameMode::FreePlay, 0, c.startId);
+    level->currentScore = 50;
+    EXPECT_EQ(next(), c.answer) << c.name;
+    EXPECT_EQ(level->currentScore, 0) << c.name << ": each free-play song is scored alone";
+    EXPECT_EQ(prefs().getInt("current-week-unlock"), 0) << c.name;
   }
 }
 

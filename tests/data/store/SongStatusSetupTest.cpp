@@ -24,6 +24,7 @@ class SongStatusSetup : public ::testing::Test {
              {"tutorial", 0}, {"a", 0}, {"b", 1}, {"c", 1}, {"d", 1}})
       catalogue->listSong.push_back(testing::makeSong(id, week));
     testing::makeLevelController(world, catalogue);
+    world.system<DataHooks>().defaultUnlockSongIds = {"tutorial"};  // as the content lists it
   }
   engine::Preferences& prefs() { return world.system<PrefsSystem>().store(); }
   GameStatic* makeHub(bool withCatalogue = true) {

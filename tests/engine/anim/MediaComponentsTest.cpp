@@ -7,7 +7,6 @@
 #include "engine/anim/AnimationRegistration.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/anim/VideoPlayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -114,64 +113,6 @@ TEST_F(ParticlesTest, ParticlesMoveWithSpeedAndGravityAndCarryStartValues) {
   EXPECT_NEAR(particle.velocity.y, 0.0f, 1e-4f);
   EXPECT_EQ(particle.color, engine::Color(1, 0, 0, 1));
   EXPECT_FLOAT_EQ(particle.size, 0.3f);
-}
-
-class VideoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    clip = engine::VideoClip::parse(R"({ "length": 1.0, "still": "res:stage/still" })", "intro",
-                                    animtest::fakeSprite);
-    ASSERT_NE(clip, nullptr);
-    object = world.createObject("Video");
-    object->setActive(false);
-    recorder = object->addComponent<animtest::Recorder>();
-    video = object->addComponent<engine::VideoPlayer>();
-    video->clip = clip;
-    video->loopPointReached.add([this](engine::VideoPlayer&) { ++ends; });
-  }
-  std::shared_ptr<engine::VideoClip> clip;
-  int ends = 0;
-  engine::World world;
-  engine::GameObject* object = nullptr;
-  animtest::Recorder* recorder = nullptr;
-  engine::VideoPlayer* video = nullptr;
-};
-
-TEST_F(VideoTest, ShowsTheStillAndRaisesTheEndOnce) {
-  object->setActive(true);
-  ASSERT_TRUE(video->isPlaying());
-  ASSERT_EQ(recorder->sprites.size(), 1u);
-  EXPECT_EQ(recorder->sprites[0], "stage/still");
-  for (int i = 0; i < 3; ++i) world.step(0.3);
-  EXPECT_EQ(ends, 0);
-  video->pause();
-  world.step(0.3);
-  EXPECT_NEAR(video->time(), 0.9, 1e-5);
-  video->play();
-  for (int i = 0; i < 4; ++i) world.step(0.3);
-  EXPECT_EQ(ends, 1);
-  EXPECT_FALSE(video->isPlaying());
-  EXPECT_DOUBLE_EQ(video->time(), 1.0);
-}
-
-TEST_F(VideoTest, LoopingRaisesEveryLoopAndPlayOnAwakeOffWaits) {
-  video->playOnAwake = false;
-  video->isLooping = true;
-  object->setActive(true);
-  world.step(0.3);
-  EXPECT_FALSE(video->isPlaying());
-  video->play();
-  for (int i = 0; i < 10; ++i) world.step(0.25);  // 2.5 s of a 1 s clip
-  EXPECT_EQ(ends, 2);
-  EXPECT_TRUE(video->isPlaying());
-  EXPECT_NEAR(video->time(), 0.5, 1e-4);
-}
-
-TEST(VideoClipParse, NeedsALength) {
-  engine::LogCapture log;
-  EXPECT_EQ(engine::VideoClip::parse(R"({ "still": "x" })", "nolength"), nullptr);
-  EXPECT_EQ(engine::VideoClip::parse("oops", "garbage"), nullptr);
-  EXPECT_TRUE(log.contains("Video clip 'nolength' needs a JSON object with a length"));
 }
 
 TEST(AnimationResources, ControllersLoadByPathAndBrokenFilesAreEmpty) {

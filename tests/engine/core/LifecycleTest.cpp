@@ -243,3 +243,23 @@ TEST(Transform, WorldPlacementFollowsParentsAndReparentingKeepsWhatIsAsked) {
   child->transform().setPosition({5, 5, 0});
   EXPECT_FALSE(std::isnan(child->transform().localPosition.y));
 }
+
+// A phase hook may add hooks while its phase runs (a system made on first use from a click):
+// the running one is not moved under itself, and the added ones run from the next frame.
+TEST(PhaseHooks, AHookAddedWhileItsPhaseRunsWaitsForTheNextFrame) {
+  World world;
+  std::vector<std::string> ran;
+  world.addPhaseHook(Phase::PlatformEvents, [&] {
+    ran.push_back("first");
+    if (ran.size() == 1)
+      for (int i = 0; i < 64; ++i)  // enough to make a vector reallocate
+        world.addPhaseHook(Phase::PlatformEvents, [&ran, i] {
+          if (i == 0) ran.push_back("added");
+        });
+    ran.push_back("first done");
+  });
+  world.step(1.0 / 60);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "first done"}));
+  world.step(1.0 / 60);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "first done", "first", "first done", "added"}));
+}

@@ -57,7 +57,7 @@ TEST(PlaySceneEndToEnd, ContinueOnAWonSongStoresItsHighScoreAndPlaysTheNextSong)
   const std::string firstSong = c.songID;
   const std::string nextSong = LevelController::ins->listSong.at(1)->id;
 
-  ASSERT_TRUE(play.press("HUD/GameResult/Box/ContinueButton"))
+  ASSERT_TRUE(play.press("HUD/SafeArea/GameResult/Box/ContinueButton"))
       << "the continue button is on screen";
   // The score is stored at once, flushed to the store's file in the data folder.
   {
@@ -137,7 +137,7 @@ TEST(PlaySceneEndToEnd, LosingAllHealthOffersARevivalAndSkippingItEndsTheGame) {
   EXPECT_EQ(c.healthBar->health, 0);
   EXPECT_EQ(c.gameState, GameState::GAME_OVER);
   play.seconds(1);
-  ASSERT_TRUE(play.press("HUD/ReplayScreen/Box/SkipButton"));
+  ASSERT_TRUE(play.press("HUD/SafeArea/ReplayScreen/Box/SkipButton"));
   play.seconds(0.2);
   EXPECT_TRUE(active(c.gameUI->gGameOver));
   EXPECT_FALSE(active(c.gameUI->gReplayScreen));
@@ -157,8 +157,8 @@ TEST(PlaySceneEndToEnd, AnExitWhoseSceneIsMissingLeavesItsPanelUsable) {
 
   // The pause panel: exit, then play on.
   engine::LogCapture errors(spdlog::level::err);
-  ASSERT_TRUE(play.press("HUD/PauseButton"));
-  ASSERT_TRUE(play.press("HUD/PausePanel/Box/ExitButton"));
+  ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton"));
+  ASSERT_TRUE(play.press("HUD/SafeArea/PausePanel/Box/ExitButton"));
   play.seconds(2.2);
   if (menusExist) {
     EXPECT_FALSE(GameController::THIS) << "the menus replaced the play scene";
@@ -166,21 +166,22 @@ TEST(PlaySceneEndToEnd, AnExitWhoseSceneIsMissingLeavesItsPanelUsable) {
   }
   EXPECT_TRUE(errors.contains("cannot be loaded; staying in the play scene"));
   EXPECT_FALSE(AlphaLoading::HasInstance()) << "the loading overlay is gone";
-  ASSERT_TRUE(play.press("HUD/PausePanel/Box/PlayButton")) << "the pause panel still works";
+  ASSERT_TRUE(play.press("HUD/SafeArea/PausePanel/Box/PlayButton"))
+      << "the pause panel still works";
   ASSERT_TRUE(play.until([&] { return c.isPlaying(); }, 6));
 
   // The game-over panel: home, then replay.
   ASSERT_TRUE(play.until([&] { return active(c.gameUI->gReplayScreen); }, 90));
   play.seconds(0.5);
-  ASSERT_TRUE(play.press("HUD/ReplayScreen/Box/SkipButton"));
+  ASSERT_TRUE(play.press("HUD/SafeArea/ReplayScreen/Box/SkipButton"));
   ASSERT_TRUE(play.until([&] { return active(c.gameUI->gGameOver); }, 3));
   errors.clear();
-  ASSERT_TRUE(play.press("HUD/GameOver/HomeButton"));
+  ASSERT_TRUE(play.press("HUD/SafeArea/GameOver/HomeButton"));
   play.seconds(2.5);
   EXPECT_TRUE(errors.contains("cannot be loaded; staying in the play scene"));
   EXPECT_TRUE(active(c.gameUI->gGameOver));
   const engine::Ref<GameController> first = &c;
-  ASSERT_TRUE(play.press("HUD/GameOver/ReplayButton")) << "replay still works";
+  ASSERT_TRUE(play.press("HUD/SafeArea/GameOver/ReplayButton")) << "replay still works";
   EXPECT_TRUE(play.until([&] { return !first && GameController::THIS; }, 5));
 }
 

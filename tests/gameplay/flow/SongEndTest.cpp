@@ -159,6 +159,7 @@ struct ContinueCase {
   int from;
   const char* expectScene;
   int expectIndex;
+  int expectRunScore;  // free play scores each song alone
 };
 
 void PrintTo(const ContinueCase& c, std::ostream* out) { *out << c.name; }
@@ -170,11 +171,13 @@ TEST_P(ContinueTest, ReloadsForTheNextSongOrReturnsToTheRunsMenu) {
   GameConfig::isCallApi = 1;
   GameController& c = play(p.mode, p.from);
   run->eventId = p.eventId;
+  // Free play goes on only to songs the player has unlocked.
+  for (const auto& song : run->listSong) GameStatic::setSongStatus(song->id, 1);
   c.score = 10;
   c.EndSong();
   c.NextLevel();
   EXPECT_EQ(flow.progressions("complete"), 1u);
-  EXPECT_EQ(run->currentScore, 10);
+  EXPECT_EQ(run->currentScore, p.expectRunScore);
   EXPECT_EQ(run->currentSongId, p.expectIndex);
   EXPECT_TRUE(FrcUpdt::activeCheck) << "a forced-update check runs";
   flow.seconds(1.2);
@@ -183,11 +186,11 @@ TEST_P(ContinueTest, ReloadsForTheNextSongOrReturnsToTheRunsMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ContinueTest,
-    ::testing::Values(ContinueCase{"FreePlayNext", GameMode::FreePlay, "", 1, "Game", 2},
-                      ContinueCase{"FreePlayLast", GameMode::FreePlay, "", 2, "LevelSelect", 2},
-                      ContinueCase{"EventNext", GameMode::EventMode, "FlowEvent", 0, "Game", 1},
+    ::testing::Values(ContinueCase{"FreePlayNext", GameMode::FreePlay, "", 1, "Game", 2, 0},
+                      ContinueCase{"FreePlayLast", GameMode::FreePlay, "", 2, "LevelSelect", 2, 0},
+                      ContinueCase{"EventNext", GameMode::EventMode, "FlowEvent", 0, "Game", 1, 10},
                       ContinueCase{"EventWeekOver", GameMode::EventMode, "FlowEvent", 1,
-                                   "FlowEvent", 2}),
+                                   "FlowEvent", 2, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SongEndTest, ASongsPointsCountOnceThroughARevival) {

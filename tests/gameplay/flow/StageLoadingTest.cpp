@@ -10,6 +10,7 @@
 #include "src/data/DataHooks.h"
 #include "src/data/PrefsSystem.h"
 #include "src/data/packs/AssetDeliveryDownload.h"
+#include "src/devtools/TestMap.h"
 #include "src/gameplay/flow/StageChoice.h"
 #include "src/gameplay/flow/StageWiring.h"
 #include "src/gameplay/health/HealthBar.h"
@@ -171,6 +172,26 @@ TEST_F(StageLoadingTest, AChosenStageBorrowsTheSongStagesMusicAndCharactersForOn
       << "where the chosen stage's opponent stood";
   flow.frames(1);
   EXPECT_EQ(flow.world().find("SongStage"), nullptr) << "the lending stage is gone";
+}
+
+// The developer's test scene plays one stage directly: the song lends it only its music.
+TEST_F(StageLoadingTest, ATestStagePlaysWithItsOwnCharactersAndTheSongsMusic) {
+  TestMap::ResetForTests();
+  // Given its stage after its first frame, so it does not start a run of its own.
+  auto* holder = flow.world().createObject("TestMap")->addComponent<TestMap>();
+  flow.frames(1);
+  holder->mapData = flow.resources().load<engine::Template>("maps/flow-chosen");
+  ASSERT_TRUE(holder->mapData);
+  GameController& c = load(0);
+  ASSERT_TRUE(c.isStageLoaded);
+  EXPECT_EQ(c.mapData->gameObject().name(), "ChosenStage");
+  EXPECT_EQ(c.mapData->musicInst, flow.resources().load<engine::AudioClip>("Audio/intro1"));
+  EXPECT_EQ(nameOf(c.mapData->myPlayer), "ChosenPlayer");
+  EXPECT_EQ(nameOf(c.mapData->opPlayer), "ChosenOpponent");
+  EXPECT_EQ(nameOf(c.mapData->girlFriendPlayer), "ChosenGirlfriend");
+  flow.frames(1);
+  EXPECT_EQ(flow.world().find("SongStage"), nullptr) << "the lending stage is gone";
+  TestMap::ResetForTests();
 }
 
 TEST_F(StageLoadingTest, AMissingChosenStageIsForgottenAndTheSongsOwnStageIsPlayed) {

@@ -145,7 +145,7 @@ TEST_F(GameScene, LoadsAndStartsWithoutAnyLoggedError) {
 
   // Once the music runs, the time bar follows it.
   frames(240);
-  engine::GameObject* barObject = engine->world().find("HUD/MusicTimeBar");
+  engine::GameObject* barObject = engine->world().find("HUD/SafeArea/MusicTimeBar");
   ASSERT_NE(barObject, nullptr);
   const auto* bar = barObject->getComponent<MusicTimeBar>();
   ASSERT_NE(bar, nullptr);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCall.h"
 #include "src/gameplay/hud/GameOverController.h"

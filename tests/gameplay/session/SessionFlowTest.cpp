@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/anim/VideoClip.h"
-#include "engine/anim/VideoPlayer.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "src/data/GameStatic.h"
@@ -229,7 +229,8 @@ TEST(PauseResume, ApplicationPauseActsOnlyOnTheGameScreen) {
   };
   const Case cases[] = {
       {ScreenType::GAME_SCREEN, GameState::PLAYING, true, GameState::PAUSE},
-      {ScreenType::GAME_SCREEN, GameState::PAUSE, false, GameState::PREPARING},
+      // Coming back leaves the pause to the player's resume button.
+      {ScreenType::GAME_SCREEN, GameState::PAUSE, false, GameState::PAUSE},
       {ScreenType::GAME_SCREEN, GameState::PAUSE_TUTORIAL, true, GameState::PAUSE_TUTORIAL},
       {ScreenType::GAME_SCREEN, GameState::PREPARING, true, GameState::PREPARING},
       {ScreenType::GAME_SCREEN, GameState::PLAYING, false, GameState::PLAYING},
@@ -245,14 +246,26 @@ TEST(PauseResume, ApplicationPauseActsOnlyOnTheGameScreen) {
   }
 }
 
-TEST(PauseResume, KeyPTogglesWithoutTouchingTheMusic) {
-  for (GameState from : {GameState::PREPARING, GameState::GAME_OVER, GameState::PLAYING}) {
+TEST(PauseResume, KeyPTogglesWithoutTouchingTheMusicInDeveloperRunsOnly) {
+  struct Case {
+    bool developer;
+    GameState from;
+    GameState after;
+  };
+  const Case cases[] = {
+      {true, GameState::PREPARING, GameState::PLAYING},
+      {true, GameState::GAME_OVER, GameState::PLAYING},
+      {true, GameState::PLAYING, GameState::PAUSE},
+      {false, GameState::PLAYING, GameState::PLAYING},
+      {false, GameState::PAUSE, GameState::PAUSE},
+  };
+  for (const Case& c : cases) {
     SessionWorld w;
-    w.controller->gameState = from;
+    w.world().flags().developerBuild = c.developer;
+    w.controller->gameState = c.from;
     w.input().keyPress(w.world().time().frameCount + 1, 'p');
     w.frame();
-    EXPECT_EQ(w.controller->gameState,
-              from == GameState::PLAYING ? GameState::PAUSE : GameState::PLAYING);
+    EXPECT_EQ(w.controller->gameState, c.after) << c.developer << static_cast<int>(c.from);
     EXPECT_FALSE(w.musicPlaying());
   }
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/VideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/core/Log.h"
 #include "src/data/LevelController.h"
 #include "src/data/PrefKeys.h"

@@ -20,6 +20,7 @@
 #include "src/gameplay/GameplayComponents.h"
 #include "src/gameplay/stage/StageComponents.h"
 #include "src/song/SongComponents.h"
+#include "src/ui/ScreenFlowRegistration.h"
 #include "src/ui/UiKitComponents.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -53,6 +54,7 @@ struct StageEngine {
     registerSoundComponents(registry);
     registerGameplayComponents(registry);
     registerUiKitComponents(registry, engine::UiActions::of(world()));
+    registerScreenFlow(world());
   }
   ~StageEngine() {
     engine.reset();

@@ -18,6 +18,8 @@
 #include "src/gameplay/dialog/CodePoints.h"
 #include "src/gameplay/dialog/Dialog.h"
 #include "src/gameplay/letters/TextGameController.h"
+#include "src/gameplay/session/GameController.h"
+#include "src/gameplay/stage/Character.h"
 #include "src/gameplay/stage/MapData.h"
 #include "src/gameplay/story/StoryComponents.h"
 #include "src/gameplay/triggers/TimeMusicTrigger.h"
@@ -88,6 +90,47 @@ TEST_F(StoryContent, EverySongOfTheFirstStoryWeekOpensWithItsDialogue) {
     expectSpeakersHavePortraits("maps/" + id + "Dialogue", *dialog);
     stage.world().destroy(root);
   }
+}
+
+// The dialogue's player, girlfriend and rival wear the faces of the characters on the stage,
+// a chosen player's too; the coach, who is not on the stage, keeps his own portrait.
+TEST_F(StoryContent, DialoguePortraitsAreTheFacesOfTheCharactersOnTheStage) {
+  engine::GameObject* session = stage.world().createObject("Session");
+  session->setActive(false);  // holds the stage reference only; the session itself never runs
+  GameController::THIS = session->addComponent<GameController>();
+  engine::GameObject* root = instantiateClean("maps/nang-som");
+  ASSERT_NE(root, nullptr);
+  auto* map = root->getComponent<MapData>();
+  GameController::THIS->mapData = map;
+  engine::GameObject* chosen = instantiateClean("chars/player-ban-mai");
+  ASSERT_NE(chosen, nullptr);
+  map->myPlayer = chosen->getComponent<Character>();
+
+  engine::GameObject* dialogue = map->listStartAnimation.front().get();
+  dialogue->setActive(true);
+  struct Case {
+    const char* portrait;
+    Character* character;
+  } cases[] = {{"Player", map->myPlayer.get()},
+               {"Girlfriend", map->girlFriendPlayer.get()},
+               {"Rival", map->opPlayer.get()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.portrait);
+    ASSERT_NE(c.character, nullptr);
+    ASSERT_TRUE(c.character->icon);
+    const engine::Transform* place =
+        root->transform().find(std::string("Dialogue/Box/") + c.portrait);
+    ASSERT_NE(place, nullptr);
+    engine::GameObject* portrait = &place->gameObject();
+    EXPECT_EQ(portrait->getComponent<engine::Image>()->sprite, c.character->icon);
+    EXPECT_EQ(portrait->getComponent<ImageAnimate>()->spriteList,
+              std::vector<std::shared_ptr<engine::Sprite>>{c.character->icon})
+        << "talking cannot bring back another face";
+  }
+  const engine::Transform* coach = root->transform().find("Dialogue/Box/Coach");
+  ASSERT_NE(coach, nullptr);
+  EXPECT_EQ(coach->gameObject().getComponent<ImageAnimate>()->spriteList.size(), 2u);
+  GameController::THIS = nullptr;
 }
 
 TEST_F(StoryContent, TheTutorialTemplatesCarryTheirMarkersAndTexts) {
@@ -170,6 +213,10 @@ TEST_F(StoryContent, TheLetterGameOpensOnItsStageAndIsPlayedByTapping) {
     stage.step(3);
   }
   EXPECT_EQ(game->lettersFound, static_cast<int>(game->letters().size()));
+  ASSERT_TRUE(game->txtVerdict);
+  EXPECT_TRUE(game->txtVerdict->gameObject().activeInHierarchy()) << "the player is told";
+  EXPECT_EQ(game->txtVerdict->text, game->rightText);
+  stage.step(60);
   EXPECT_FALSE(game->isOpen()) << "the finished word closes the game";
 }
 

@@ -123,6 +123,29 @@ TEST(Tutorial, AnsweringALongNoteByTappingItResumesAtOnce) {
   EXPECT_EQ(w.count("TutorialHand"), 1) << "the late close removed another prompt's marker";
 }
 
+// A prompt box the player left open (the long note was tapped instead) closes as the next
+// prompt opens: one box, one line, never two drawn over each other.
+TEST(Tutorial, ANewPromptClosesTheBoxLeftOpen) {
+  TutorialWorld w;
+  w.playStill();
+  w.placeNote(2, 0.3f, 6.0f);
+  w.frame();
+  ASSERT_TRUE(w.paused());
+  w.input().tap(w.world().time().frameCount + 1, w.screenAt(w.laneX(2), 0), 1, 30);
+  w.frames(31);
+  ASSERT_EQ(w.controller->gameState, GameState::PLAYING);
+  const engine::Ref<Dialog> left = w.openDialog();
+  ASSERT_TRUE(left) << "the long-note box is still up";
+  w.tapLane(0);  // a wrong tap: the wrong-tap prompt
+  ASSERT_TRUE(w.paused());
+  std::vector<Dialog*> open;
+  for (Dialog* d : w.dialogs())
+    if (!d->isClosed()) open.push_back(d);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open.front()->dialogTextId, "tutorial-wrong-tap");
+  EXPECT_TRUE(left->isClosed());
+}
+
 TEST(Tutorial, ATouchedLongNoteRaisesNoPrompt) {
   TutorialWorld w;
   w.playStill();

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/ads/ScriptedAdNetwork.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Services.h"
 #include "engine/serialize/Template.h"
 #include "engine/ui/Canvas.h"
@@ -91,15 +93,17 @@ class SelectionWalk : public testsupport::GameWalk {
     return engine::screenBounds(placement, canvas->canvasToScreen());
   }
   // The tint the template at `path` gives its object `child`.
-  engine::Color templateTint(const std::string& path, const std::string& child) {
-    engine::Color out;
+  // The picture of `child` in the template at `path`.
+  std::shared_ptr<engine::Texture> templateSprite(const std::string& path,
+                                                  const std::string& child) {
+    std::shared_ptr<engine::Texture> out;
     auto* resources = engine::Services::of(world()).resources.get();
     auto templ = resources->load<engine::Template>(path);
     engine::GameObject* copy = templ ? templ->instantiate(world()) : nullptr;
     engine::Transform* part = copy ? copy->transform().find(child) : nullptr;
     if (auto* renderer =
             part ? part->gameObject().getComponent<engine::SpriteRenderer>() : nullptr) {
-      out = renderer->color;
+      if (renderer->sprite) out = renderer->sprite->texture;
     }
     if (copy != nullptr) world().destroyImmediate(copy);
     return out;
@@ -174,15 +178,17 @@ TEST_F(SelectionWalk, ACharacterNoteSkinAndStageChosenHereAreOnTheNextPlayStage)
   EXPECT_NE(play.boxSquareTemplate->file().find("notes/note-den-long/short"), std::string::npos)
       << "the lantern skin's notes, not " << play.boxSquareTemplate->file();
 
-  // The stages differ by the tint of their backdrop.
+  // The stages differ by the picture of their backdrop.
   const std::string own = game::LevelController::ins->GetCurrentSong()->id;
-  const engine::Color chosen = templateTint("maps/pho-dem", "Background");
-  ASSERT_NE(chosen.r, templateTint("maps/" + own, "Background").r)
+  const std::shared_ptr<engine::Texture> chosen = templateSprite("maps/pho-dem", "Background");
+  ASSERT_TRUE(chosen);
+  ASSERT_NE(chosen, templateSprite("maps/" + own, "Background"))
       << "the check needs a song whose own stage looks different";
   auto* backdrop = play.mapData->transform().find("Background");
   ASSERT_NE(backdrop, nullptr);
-  EXPECT_FLOAT_EQ(backdrop->gameObject().getComponent<engine::SpriteRenderer>()->color.r, chosen.r)
-      << "the chosen stage, not " << own << "'s";
+  const auto* shown = backdrop->gameObject().getComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(shown && shown->sprite);
+  EXPECT_EQ(shown->sprite->texture, chosen) << "the chosen stage, not " << own << "'s";
   EXPECT_FALSE(game::Prefs::hasKey("MAP-InUseCharacter")) << "a chosen stage lasts one song";
 }
 

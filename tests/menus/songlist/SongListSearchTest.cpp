@@ -3,6 +3,7 @@
 
 #include "engine/assets/Preferences.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "src/data/GameStatic.h"
 #include "src/data/Song.h"
 #include "tests/menus/songlist/SongListWorld.h"
@@ -53,6 +54,33 @@ TEST_F(SongListScene, SearchTable) {
   EXPECT_TRUE(list->lastSearchKeyword.empty()) << "a toggle starts the next search afresh";
 }
 
+// The two search-mode switches beside the field: a press flips the switch and starts the next
+// search from the whole catalogue; names and singers are matched whatever their state.
+TEST_F(SongListScene, TheSearchModeSwitchesStartTheNextSearchAfresh) {
+  openScreen();
+  for (const char* path : {"SafeArea/SearchModes/BySongName", "SafeArea/SearchModes/BySinger"}) {
+    SCOPED_TRACE(path);
+    auto* toggle = object(path)->getComponent<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    list->searchInputField->setText("");
+    tap("SafeArea/Search/Field");
+    engine::ScriptedInput::of(world()).text(world().time().frameCount + 1, "mua");
+    frames(3);
+    ASSERT_EQ(list->lastSearchKeyword, "mua");
+    const bool wasOn = toggle->isOn;
+    tap(path);
+    EXPECT_NE(toggle->isOn, wasOn) << "the press flips the switch";
+    EXPECT_EQ(toggle->graphic->enabled(), toggle->isOn) << "its mark shows it";
+    EXPECT_TRUE(list->lastSearchKeyword.empty());
+    tap("SafeArea/Search/SearchButton");
+    EXPECT_EQ(ids(list->listSongs), (std::vector<std::string>{"mua-ngau-hung", "hat-mua-thu"}))
+        << "both names still match";
+    tap(path);
+    EXPECT_EQ(toggle->isOn, wasOn);
+    EXPECT_TRUE(list->lastSearchKeyword.empty());
+  }
+}
+
 TEST_F(SongListScene, ANarrowedSearchWidensAgainWhenTheKeywordShrinks) {
   openScreen();
   EXPECT_EQ(ids(list->SearchSongs("mua")),
@@ -76,6 +104,26 @@ TEST_F(SongListScene, NoMatchShowsTheNoticeAndAnEmptySearchShowsTheTab) {
   EXPECT_EQ(list->listSongs.size(), LevelController::ins->listSong.size() + 1)
       << "the all-songs tab again, with its notice row";
   EXPECT_FALSE(list->informText->gameObject().activeSelf());
+}
+
+TEST_F(SongListScene, TryAnotherKeywordClearsTheSearchAndTheFieldTakesTheNextTyping) {
+  openScreen();
+  tap("SafeArea/Search/Field");
+  engine::ScriptedInput::of(world()).text(world().time().frameCount + 1, "khong co bai nay");
+  frames(3);
+  ASSERT_TRUE(list->buttonOrderSong2->activeSelf());
+  tap("SafeArea/OrderSong");
+  frames(2);
+  EXPECT_EQ(list->searchInputField->text(), "");
+  EXPECT_EQ(list->listSongs.size(), LevelController::ins->listSong.size() + 1)
+      << "the all-songs tab again, with its notice row";
+  EXPECT_FALSE(list->buttonOrderSong2->activeSelf());
+  EXPECT_FALSE(list->informText->gameObject().activeSelf());
+  EXPECT_TRUE(list->searchInputField->isFocused());
+  engine::ScriptedInput::of(world()).text(world().time().frameCount + 1, "pho dem");
+  frames(3);
+  EXPECT_EQ(ids(list->listSongs), (std::vector<std::string>{"pho-dem"}))
+      << "typed without tapping the field again";
 }
 
 TEST_F(SongListScene, FavouritesAreMarkedListedAndKeptAcrossARestart) {

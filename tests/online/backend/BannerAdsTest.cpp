@@ -101,8 +101,9 @@ TEST_F(BannerSceneTest, TwoSlotsOneRequestBothSetUpWithPicturesAndATapOpensTheLi
     {"gameId":"com.local.rhythm.Android","adsId":"home-fullscreen","url":"https://example.org/new",
      "imageUrl":"https://cdn.example.org/pictures/a.png","bgUrl":"https://cdn.example.org/pictures/b.png",
      "text":"Tuần mới","week":""},
-    {"gameId":"com.other.Android","adsId":"x","url":"https://example.org/week","imageUrl":"",
-     "bgUrl":"","text":"Làng Gió remix","week":"Làng Gió"}]})");
+    {"gameId":"com.other.Android","adsId":"x","url":"https://example.org/week",
+     "imageUrl":"https://cdn.example.org/pictures/c.png","bgUrl":"","text":"Làng Gió remix",
+     "week":"Làng Gió"}]})");
   loadSlots();
   frames(1);
   EXPECT_EQ(listRequests(), 1u) << "the first slot asks; the second uses the stored list";
@@ -134,6 +135,61 @@ TEST_F(BannerSceneTest, TwoSlotsOneRequestBothSetUpWithPicturesAndATapOpensTheLi
   EXPECT_EQ(designEvents("BannerAds:Click-home-fullscreen"), 1u);
   EXPECT_EQ(designEvents("BannerAds:Click-result-LÀNG gió"), 1u);
   EXPECT_TRUE(problems.lines().empty()) << problems.lines().front();
+}
+
+// The week picker shows every week banner through one slot: each week's picture is kept under
+// a name of its own, and a picture still on its way for the week shown before is not shown.
+TEST_F(BannerSceneTest, EachWeekBannerHasItsOwnPictureInTheCache) {
+  web->scriptAnswer("/callback/", 200, R"({"list":[]})");
+  loadSlots();
+  frames(2);
+  for (const char* colour : {"e0a030", "c04080"}) {
+    const auto png = backend::generatedPicture(colour);
+    web->scriptAnswer(std::string("/pictures/") + colour, 200, std::string(png.begin(), png.end()));
+  }
+  BannerData first = entry(kGame, "week-banner", "Làng Gió", "first");
+  first.imageUrl = "https://cdn.example.org/pictures/e0a030.png";
+  BannerData second = entry(kGame, "week-banner", "Sông/Đêm", "second");
+  second.imageUrl = "https://cdn.example.org/pictures/c04080.png";
+  web->hold(true);
+  home->SetData(first);
+  home->SetData(second);  // the player stepped on before the first picture came
+  web->release();
+  frames(4);
+  const std::string firstName = home->PictureName(first);
+  const std::string secondName = home->PictureName(second);
+  EXPECT_EQ(firstName, home->id + "-Làng Gió");
+  EXPECT_NE(secondName, firstName) << "a week name that is no file name still has its own";
+  EXPECT_TRUE(ImageDownloader::isSafeName(secondName));
+  ASSERT_TRUE(ImageDownloader::isFileExist(firstName));
+  ASSERT_TRUE(ImageDownloader::isFileExist(secondName));
+  EXPECT_NE(ImageDownloader::loadText(firstName), ImageDownloader::loadText(secondName));
+  EXPECT_EQ(home->pictureName, secondName) << "the slot shows the week stepped to";
+  EXPECT_EQ(home->text->text, "second");
+}
+
+// A banner is shown only once its picture is there: one whose picture never comes stays out of
+// sight and takes no touch, while an entry without a picture shows its caption at once.
+TEST_F(BannerSceneTest, ABannerWaitsForItsPictureAndOneThatNeverComesTakesNoTouch) {
+  web->scriptAnswer("/missing/", 404, "");
+  web->scriptAnswer("/callback/", 200, R"({"list":[
+    {"gameId":"com.local.rhythm.Android","adsId":"home-fullscreen","url":"https://example.org/new",
+     "imageUrl":"https://cdn.example.org/missing/a.png","bgUrl":"","text":"Tuần mới","week":""},
+    {"gameId":"com.other.Android","adsId":"x","url":"https://example.org/week","imageUrl":"",
+     "bgUrl":"","text":"Làng Gió remix","week":"Làng Gió"}]})");
+  loadSlots();
+  frames(6);
+  EXPECT_TRUE(home->isBannerSetUp);
+  EXPECT_EQ(object("Canvas/Home/Show"), nullptr) << "no picture, no banner";
+  ASSERT_NE(object("Canvas/Result/Show"), nullptr) << "a caption-only entry shows at once";
+  EXPECT_EQ(object("Canvas/Result/Show/Caption")->getComponent<engine::Text>()->text,
+            "Làng Gió remix");
+  EXPECT_EQ(object("Canvas/Result/Show/Picture"), nullptr) << "no blank frame for the picture";
+
+  engine::ScriptedInput::of(world).tap(world.time().frameCount + 1, {270, 300});  // home area
+  frames(4);
+  EXPECT_TRUE(opener->opened().empty());
+  EXPECT_EQ(designEvents("BannerAds:Click-home-fullscreen"), 0u);
 }
 
 TEST_F(BannerSceneTest, AnEmptyListLeavesTheSlotsAsTheSceneHadThemANonMatchingOneHidesThem) {

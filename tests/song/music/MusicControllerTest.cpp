@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/VideoPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/video/VideoPlayer.h"
 #include "src/data/Song.h"
 #include "src/song/beat/IBeatReceiver.h"
 #include "src/song/music/MusicController.h"
 #include "src/song/music/MusicPlayer.h"
 #include "src/song/music/MusicVideoPlayer.h"
+#include "tests/engine/video/VideoFixtures.h"
 #include "tests/song/music/SongTestWorld.h"
 
 namespace game {
@@ -351,6 +353,49 @@ TEST(MusicControllerAudio, AStageVideoPlaysAndPausesWithTheMusic) {
   EXPECT_TRUE(video->isPlaying());
   scene.controller->PauseMusic();
   EXPECT_TRUE(video->isPaused());
+}
+
+// Reads the music time in its update, as the play session does in the same frame.
+struct MusicClockProbe : engine::Component {
+  MusicController* controller = nullptr;
+  double seen = 0;
+  void update() override { seen = controller->GetCurrentTimePlay(); }
+};
+
+// The picture of a stage video is the one due at the music time of its frame, through plain
+// play and through the time being moved.
+TEST(MusicControllerAudio, AStageVideoShowsTheFrameDueAtTheMusicTime) {
+  PlayScene scene("video-frames");
+  scene.sw.world.flags().headless = true;  // the video waits for each due frame
+  auto* video = scene.sw.world.createObject("Video")->addComponent<engine::VideoPlayer>();
+  video->clip = engine::VideoClip::fromFile(
+      videotest::makeVideo("stage.mp4", {.width = 16, .height = 16, .frameRate = 20, .frames = 80}),
+      "stage");
+  ASSERT_NE(video->clip, nullptr);
+  auto stage = std::make_shared<SongStage>();
+  stage->musicInst = testing::silentClip(4.0);
+  stage->videoPlayer = video;
+  auto song = makeSong("video-song", false);
+  scene.controller->Init(song, scene.session(stage));
+  scene.controller->LoadMusic(song);
+  ASSERT_TRUE(scene.sw.frameUntil([&] { return scene.started > 0; }));
+  auto* probe = scene.sw.world.createObject("Probe")->addComponent<MusicClockProbe>();
+  probe->controller = scene.controller;
+  auto dueFrame = [&] { return std::floor((probe->seen + 1e-6) * 20) / 20; };
+  for (int i = 0; i < 40; ++i) {
+    scene.sw.frame();
+    EXPECT_NEAR(video->frameTime(), dueFrame(), 1e-4) << "frame " << i;
+  }
+  for (float at : {2.73f, 0.5f, 3.9f}) {
+    SCOPED_TRACE(at);
+    scene.controller->SetTimePlayMusic(at);
+    scene.sw.frame();
+    EXPECT_NEAR(video->frameTime(), dueFrame(), 1e-4);
+  }
+  scene.controller->PauseMusic();
+  const double paused = video->frameTime();
+  for (int i = 0; i < 10; ++i) scene.sw.frame();
+  EXPECT_DOUBLE_EQ(video->frameTime(), paused);
 }
 
 TEST(MusicControllerStars, ProgressBands) {

@@ -44,6 +44,26 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"https://example.org/\nsecond line", false}, LinkCase{"/usr/bin/xdg-open", false},
         LinkCase{"httpx://example.org", false}));
 
+// The launcher stands in for the desktop's browser: it sees only checked web links, and a
+// browser that cannot be started is reported rather than taken for an opened link.
+TEST(UrlOpenerLaunchTest, OnlyWebLinksReachTheBrowserAndAFailedLaunchIsLogged) {
+  std::vector<std::string> launched;
+  bool browserStarts = true;
+  LocalUrlOpener opener([&](const std::string& url) {
+    launched.push_back(url);
+    return browserStarts;
+  });
+  EXPECT_TRUE(opener.openUrl("https://example.org/store"));
+  EXPECT_FALSE(opener.openUrl("file:///etc/passwd"));
+  EXPECT_EQ(launched, std::vector<std::string>{"https://example.org/store"});
+
+  browserStarts = false;
+  LogCapture log;
+  EXPECT_FALSE(opener.openUrl("http://example.org/banner"));
+  EXPECT_EQ(launched.back(), "http://example.org/banner");
+  EXPECT_TRUE(log.contains("URL opener: no browser could open http://example.org/banner"));
+}
+
 TEST(UrlOpenerLogTest, ARefusedLinkIsLoggedOnOnePrintableLine) {
   LocalUrlOpener opener;
   LogCapture log;

@@ -1,4 +1,4 @@
-#include "engine/anim/VideoClip.h"
+#include "engine/video/VideoClip.h"
 
 #include <algorithm>
 
@@ -27,6 +27,24 @@ std::shared_ptr<VideoClip> VideoClip::parse(std::string_view text, const std::st
   if (!clip->stillPath.empty() && !clip->still)
     logWarning("Video clip '{}': missing still '{}'", name, clip->stillPath);
   return clip;
+}
+
+std::shared_ptr<VideoClip> VideoClip::fromFile(std::vector<std::uint8_t> bytes,
+                                               const std::string& name) {
+  auto data = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  // Opened once here so that a file that cannot play is known at load, not at the first frame.
+  const auto reader = VideoReader::open(data, name);
+  if (!reader) return nullptr;
+  auto clip = std::make_shared<VideoClip>();
+  clip->name = name;
+  clip->info = reader->info();
+  clip->length = clip->info.length;
+  clip->data = std::move(data);
+  return clip;
+}
+
+std::unique_ptr<VideoReader> VideoClip::openReader() const {
+  return data ? VideoReader::open(data, name) : nullptr;
 }
 
 }  // namespace engine
