@@ -155,9 +155,13 @@ TEST_F(BannerSceneTest, EachWeekBannerHasItsOwnPictureInTheCache) {
   home->SetData(first);
   home->SetData(second);  // the player stepped on before the first picture came
   web->release();
-  frames(4);
   const std::string firstName = home->PictureName(first);
   const std::string secondName = home->PictureName(second);
+  // Pictures are decoded off the main thread, so they are stored a few frames later.
+  ASSERT_TRUE(until([&] {
+    return ImageDownloader::isFileExist(firstName) && ImageDownloader::isFileExist(secondName) &&
+           home->pictureName == secondName;
+  }));
   EXPECT_EQ(firstName, home->id + "-Làng Gió");
   EXPECT_NE(secondName, firstName) << "a week name that is no file name still has its own";
   EXPECT_TRUE(ImageDownloader::isSafeName(secondName));
