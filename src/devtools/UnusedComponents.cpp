@@ -15,14 +15,12 @@ const std::vector<ComponentWithoutContent>& componentsWithoutContent() {
       // Bases and holders that do nothing placed alone.
       {"DoTrigger", "the base of the triggers; it does nothing itself"},
       {"Popup", "the base of the rate popup, which the play scene places"},
-      {"SceneController", "the base of the menu screens, which every menu places"},
       {"CharacterSelectionController", "a holder of character names; it does nothing itself"},
       {"AppTrackingController", "a tracking-consent hook; this platform asks for no consent"},
       {"AppTrackingTransparencyExample", "a tracking-consent hook; this platform asks for none"},
       // Pieces the shipped content has nothing for.
       {"BoxCollider", "a 3D collider: the stages are flat and their cues use 2D colliders"},
       {"SphereCollider", "a 3D collider: the stages are flat and their cues use 2D colliders"},
-      {"VideoPlayer", "plays a stage's video; no shipped stage has one"},
       {"PlayerProperty", "a character's weapon holder; no shipped character carries weapon art"},
       {"NetworkConnectionStatus", "a reachability probe that nothing in the game switches on"},
       {"CanvasGroup", "an engine control; the overlays fade their own pictures"},

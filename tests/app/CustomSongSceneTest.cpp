@@ -206,7 +206,9 @@ class PanelWithWayBack : public CustomSongScene {};
 // A clip of the player's own is played on a catalogue song's stage: its score is shown on the
 // result screen, and stored as no song's high score and unlocks nothing.
 TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
-  drop(song(120, 8, "mine.wav"));
+  // Long enough for both sides to sing: the stage is drawn at random, and on a swapped one the
+  // first sixteen beats are the opponent's.
+  drop(song(120, 20, "mine.wav"));
   ASSERT_TRUE(until([&] { return panelShown(); }));
   frames(60);
   tap(panel("/Play"));

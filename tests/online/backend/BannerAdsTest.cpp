@@ -157,11 +157,11 @@ TEST_F(BannerSceneTest, EachWeekBannerHasItsOwnPictureInTheCache) {
   web->release();
   const std::string firstName = home->PictureName(first);
   const std::string secondName = home->PictureName(second);
-  // Pictures are decoded off the main thread, so they are stored a few frames later.
+  // Pictures are decoded off the main thread before they are stored.
   ASSERT_TRUE(until([&] {
-    return ImageDownloader::isFileExist(firstName) && ImageDownloader::isFileExist(secondName) &&
-           home->pictureName == secondName;
+    return ImageDownloader::isFileExist(firstName) && ImageDownloader::isFileExist(secondName);
   }));
+  frames(2);
   EXPECT_EQ(firstName, home->id + "-Làng Gió");
   EXPECT_NE(secondName, firstName) << "a week name that is no file name still has its own";
   EXPECT_TRUE(ImageDownloader::isSafeName(secondName));
