@@ -27,6 +27,7 @@
 #include "src/song/custom/AnalysisData.h"
 #include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/UiTap.h"
 #include "tools/synth/lib/AudioFileWriter.h"
 #include "tools/synth/lib/Synth.h"
 
@@ -88,13 +89,7 @@ class CustomSongScene : public ::testing::TestWithParam<DropHost> {
     frames(1);
   }
   engine::GameObject* object(const std::string& path) {
-    const size_t slash = path.find('/');
-    engine::GameObject* found = world().find(path.substr(0, slash));
-    if (found != nullptr && slash != std::string::npos) {
-      engine::Transform* child = found->transform().find(path.substr(slash + 1));
-      found = child ? &child->gameObject() : nullptr;
-    }
-    return found;
+    return testsupport::findObject(world(), path);
   }
   void tap(const std::string& path) {
     engine::GameObject* target = object(path);

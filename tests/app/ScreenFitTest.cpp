@@ -137,13 +137,7 @@ class ScreenFit : public testsupport::GameWalk, public testing::WithParamInterfa
   engine::Screen& screen() { return engine::Screen::of(world()); }
   // Inactive objects too: the root by name, then the children by path.
   engine::GameObject* object(const std::string& path) {
-    const size_t slash = path.find('/');
-    engine::GameObject* found = world().find(path.substr(0, slash));
-    if (found != nullptr && slash != std::string::npos) {
-      engine::Transform* child = found->transform().find(path.substr(slash + 1));
-      found = child ? &child->gameObject() : nullptr;
-    }
-    return found;
+    return testsupport::findObject(world(), path);
   }
 
   // The visible part of every active object below `root`, on every root canvas.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/assets/Files.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,9 +21,13 @@ bool isWebAddress(const std::string& url) {
 void LocalAssetDeliverySettings::readFile(const std::filesystem::path& file) {
   if (!Files::exists(file)) return;
   const auto text = Files::readText(file);
-  const auto doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  if (!doc.is_object()) {
-    logWarning("Asset delivery: {} is not a JSON object; ignored", file.string());
+  nlohmann::json doc;
+  std::string error;
+  // A few flat settings and a table of addresses: anything deeper is no settings file.
+  if (!parseJson(text.value_or(""), doc, error, {.maxDepth = 8, .maxValues = 100'000}) ||
+      !doc.is_object()) {
+    logWarning("Asset delivery: {} is not a JSON object ({}); ignored", file.string(),
+               error.empty() ? "another kind of JSON value" : error);
     return;
   }
   if (auto it = doc.find("baseUrl"); it != doc.end() && it->is_string()) baseUrl = *it;
