@@ -121,6 +121,26 @@ TEST_F(RunProgress, FreePlayGoesOnToTheNextUnlockedSong) {
   }
 }
 
+// A served song is played alone: going on leads back to the list, a replay plays it again, and
+// the next run started from the list plays the list's song, not the served one.
+TEST_F(RunProgress, AServedSongIsARunOfItsOwn) {
+  for (const auto& song : level->songData->listSong) GameStatic::setSongStatus(song->id, 1);
+  startAt(GameMode::FreePlay, 0, "w0s0");
+  auto served = std::make_shared<Song>("served-1", "", "Served", "Host", false, true, true, true);
+  level->currentScore = 50;
+  level->StartServedSong(served);
+  EXPECT_EQ(level->GetCurrentSong(), served);
+  EXPECT_EQ(level->gameMode, GameMode::FreePlay);
+  EXPECT_EQ(level->currentScore, 0);
+  EXPECT_EQ(level->ReplaySong(), served);
+  EXPECT_EQ(level->PreviousSong(), nullptr);
+  EXPECT_EQ(next(), "none") << "every list song is unlocked, yet going on ends the run";
+
+  startAt(GameMode::FreePlay, 0, "w1s1");
+  EXPECT_EQ(level->GetCurrentSong()->id, "w1s1");
+  EXPECT_EQ(next(), "w2s0");
+}
+
 TEST_F(RunProgress, NextSongIntoThePackThatIsLoadedAndPastTheWeekLimit) {
   world.system<DataHooks>().loadedPackWeekId = [] { return std::string("pack3"); };
   startAt(GameMode::StoryMode, 2);
