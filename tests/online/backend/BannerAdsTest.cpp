@@ -110,7 +110,8 @@ TEST_F(BannerSceneTest, TwoSlotsOneRequestBothSetUpWithPicturesAndATapOpensTheLi
   // The pictures are decoded off the main thread, so they come a few frames later.
   ASSERT_TRUE(until([&] {
     const auto* shown = world.find("Canvas/Home/Show/Picture");
-    return shown != nullptr && shown->getComponent<engine::Image>()->sprite;
+    return shown != nullptr && shown->getComponent<engine::Image>()->sprite &&
+           world.find("Canvas/Home/Show/Bg") != nullptr;
   }));
   EXPECT_EQ(listRequests(), 1u);
   EXPECT_TRUE(home->isBannerSetUp);
