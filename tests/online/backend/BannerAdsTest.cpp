@@ -109,8 +109,11 @@ TEST_F(BannerSceneTest, TwoSlotsOneRequestBothSetUpWithPicturesAndATapOpensTheLi
   EXPECT_EQ(listRequests(), 1u) << "the first slot asks; the second uses the stored list";
   // The pictures are decoded off the main thread, so they come a few frames later.
   ASSERT_TRUE(until([&] {
-    const auto* shown = world.find("Canvas/Home/Show/Picture");
-    return shown != nullptr && shown->getComponent<engine::Image>()->sprite &&
+    const auto shows = [&](const char* path) {
+      const auto* shown = world.find(path);
+      return shown != nullptr && shown->getComponent<engine::Image>()->sprite;
+    };
+    return shows("Canvas/Home/Show/Picture") && shows("Canvas/Result/Show/Picture") &&
            world.find("Canvas/Home/Show/Bg") != nullptr;
   }));
   EXPECT_EQ(listRequests(), 1u);
