@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 namespace engine {
 
@@ -9,33 +10,22 @@ namespace engine {
 class AsyncOperation {
  public:
   // `besideFrames`: its work runs on a thread, the disk or the network rather than in the
-  // frames themselves, so it takes real time.
-  explicit AsyncOperation(bool besideFrames = true) : besideFrames_(besideFrames) {
-    if (besideFrames_) unfinished_.fetch_add(1);
-  }
-  virtual ~AsyncOperation() {
-    if (besideFrames_ && !done_.load()) unfinished_.fetch_sub(1);
-  }
+  // frames themselves, so it takes real time; the running world counts it until it finishes.
+  explicit AsyncOperation(bool besideFrames = true);
+  virtual ~AsyncOperation();
   AsyncOperation(const AsyncOperation&) = delete;
   AsyncOperation& operator=(const AsyncOperation&) = delete;
 
   virtual bool isDone() const { return done_.load(); }
   virtual float progress() const { return progress_.load(); }
 
-  // Operations of the process whose work runs beside the frames and has not finished: what a
-  // run that steps faster than real time waits for in real time.
-  static int unfinishedBesideFrames() { return unfinished_.load(); }
-
  protected:
   void setProgress(float value) { progress_.store(value); }
-  void finish() {
-    progress_.store(1.0f);
-    if (!done_.exchange(true) && besideFrames_) unfinished_.fetch_sub(1);
-  }
+  void finish();
 
  private:
-  static inline std::atomic<int> unfinished_{0};
-  const bool besideFrames_;
+  // The count of the world it was made in; shared, as a worker may finish after that world.
+  std::shared_ptr<std::atomic<int>> unfinished_;
   std::atomic<bool> done_{false};
   std::atomic<float> progress_{0.0f};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -132,11 +133,16 @@ class World {
   void shutdown();
   Event<> quitting;
 
+  // Operations made in this world whose work runs beside the frames and has not finished:
+  // what a run that steps faster than real time waits for in real time.
+  int unfinishedBesideFrames() const { return unfinishedBesideFrames_->load(); }
+
  private:
   friend class GameObject;
   friend class Component;
   friend class SceneManager;
   friend struct Routine::promise_type;
+  friend class AsyncOperation;
 
   struct RoutineSlot {
     Routine::Handle handle;
@@ -202,6 +208,7 @@ class World {
   std::unique_ptr<SceneManager> scenes_;
   uint64_t nextSerial_ = 1;
   bool quitRequested_ = false;
+  std::shared_ptr<std::atomic<int>> unfinishedBesideFrames_ = std::make_shared<std::atomic<int>>(0);
   bool shutDown_ = false;
   World* previous_ = nullptr;
 };

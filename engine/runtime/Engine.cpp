@@ -5,7 +5,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioHub.h"
 #include "engine/audio/Registration.h"
-#include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/net/Web.h"
@@ -170,7 +169,7 @@ bool Engine::presentsOnVsync() {
 }
 
 bool Engine::backgroundWorkPending() {
-  return AsyncOperation::unfinishedBesideFrames() > 0 || Web::of(*world_).pendingCount() > 0;
+  return world_->unfinishedBesideFrames() > 0 || Web::of(*world_).pendingCount() > 0;
 }
 
 void Engine::setVsync(bool on) {

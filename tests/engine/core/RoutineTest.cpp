@@ -177,3 +177,24 @@ TEST(RandomSource, SameSeedSameSequence) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
   EXPECT_EQ(a.range(5, 5), 5);
 }
+
+// A fast headless run waits in real time while its own world has work beside the frames; an
+// operation counts until it finishes or is dropped, and never in a world it was not made in.
+TEST(Routines, WorkBesideTheFramesCountsInItsOwnWorldUntilItEnds) {
+  World first;
+  auto finished = std::make_shared<DoneLater>();
+  auto dropped = std::make_shared<DoneLater>();
+  EXPECT_EQ(first.unfinishedBesideFrames(), 2);
+  {
+    World second;  // now the current one
+    auto other = std::make_shared<DoneLater>();
+    EXPECT_EQ(second.unfinishedBesideFrames(), 1);
+    EXPECT_EQ(first.unfinishedBesideFrames(), 2);
+    other->complete();
+    other->complete();  // finishing twice counts once
+    EXPECT_EQ(second.unfinishedBesideFrames(), 0);
+  }
+  finished->complete();
+  dropped.reset();
+  EXPECT_EQ(first.unfinishedBesideFrames(), 0);
+}
