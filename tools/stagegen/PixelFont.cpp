@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/core/Utf8.h"
+
 namespace stagegen {
 
 namespace {
@@ -89,35 +91,15 @@ constexpr Accented kAccented[] = {
     {U'\u0110', {'D', Hat::None, Tone::None, true}},
 };
 
-// The next code point of UTF-8 text at `i`, moving `i` past it; a broken sequence gives 0.
-char32_t nextCodePoint(const std::string& text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char first = byte(i++);
-  if (first < 0x80) return first;
-  const int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
-  if (extra < 0) return 0;
-  if (i + static_cast<size_t>(extra) > text.size()) {
-    i = text.size();  // cut short: the rest is one broken character
-    return 0;
-  }
-  char32_t cp = first & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i++) & 0x3F);
-  }
-  return cp;
-}
-
 }  // namespace
 
 std::vector<Letter> lettersOf(const std::string& text) {
   std::vector<Letter> letters;
   for (size_t i = 0; i < text.size();) {
-    const char32_t cp = nextCodePoint(text, i);
+    // A broken byte reads as U+FFFD, which is no letter of the font: a blank.
+    const char32_t cp = engine::nextCodePoint(text, i);
     Letter letter;
-    if (cp == 0) {
-      letter.base = ' ';
-    } else if (cp < 0x80) {
+    if (cp < 0x80) {
       letter.base = static_cast<char>(cp);
     } else {
       for (const Accented& a : kAccented)

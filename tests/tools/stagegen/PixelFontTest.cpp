@@ -27,7 +27,7 @@ TEST(PixelFont, VietnameseCapitalsAreTheirBaseLetterWithTheirMarks) {
       {"TỆ!", "T00 E15 !00 "},    // circumflex and the dot below
       {"ĐI", "D00/ I00 "},        // the stroke of D
       {"KHÁ", "K00 H00 A01 "},    //
-      {"\xE1\xBA", " 00 "},       // a sequence cut short is one blank
+      {"\xE1\xBA", " 00  00 "},   // each byte of a sequence cut short is a blank
       {"\xC3\xA9x", " 00 x00 "},  // é is not among the capitals: a blank
   };
   for (const Case& c : cases) EXPECT_EQ(spelled(lettersOf(c.text)), c.letters) << c.text;
