@@ -16,6 +16,15 @@ int floorRow() {
 
 float f(int v) { return static_cast<float>(v); }
 
+// The pixels a word's marks take above and below its capitals at `scale`; none without marks.
+struct MarkRoom {
+  int above = 0, below = 0;
+};
+MarkRoom markRoom(const std::vector<Letter>& letters, int scale) {
+  if (!hasMarks(letters)) return {};
+  return {kMarkRowsAbove * scale, kMarkRowsBelow * scale};
+}
+
 // Stars in the upper sky; `count` of them, deterministic.
 void stars(Canvas& c, int floor, int count) {
   for (int i = 0; i < count; ++i) {
@@ -314,28 +323,27 @@ Canvas drawBeatProp(BeatProp prop) {
 
 Canvas drawCard(const std::string& word, Rgba fill) {
   // Long words in a smaller hand, so the card stays well inside the screen.
-  const int scale = lettersOf(word).size() > 6 ? 3 : 4;
-  const int above = hasMarks(lettersOf(word)) ? kMarkRowsAbove * scale : 0;
-  const int below = hasMarks(lettersOf(word)) ? kMarkRowsBelow * scale : 0;
-  const int w = textWidth(word, scale) + 32, h = kGlyphHeight * scale + 20 + above + below;
+  const std::vector<Letter> letters = lettersOf(word);
+  const int scale = letters.size() > 6 ? 3 : 4;
+  const MarkRoom marks = markRoom(letters, scale);
+  const int w = textWidth(word, scale) + 32,
+            h = kGlyphHeight * scale + 20 + marks.above + marks.below;
   Canvas c(w, h);
   c.fillRect(4, 0, w - 8, h, fill);
   c.fillRect(0, 4, w, h - 8, fill);
   c.fillRect(4, h - 6, w - 8, 4, shade(fill, 0.75f));
-  c.text(word, 16 + 2, 10 + above + 2, scale, shade(fill, 0.5f));
-  c.text(word, 16, 10 + above, scale, Rgba{255, 255, 255, 255});
+  c.text(word, 16 + 2, 10 + marks.above + 2, scale, shade(fill, 0.5f));
+  c.text(word, 16, 10 + marks.above, scale, Rgba{255, 255, 255, 255});
   c.outline(kInk, 2);
   return c;
 }
 
 Canvas drawWord(const std::string& word, Rgba fill) {
   constexpr int kScale = 3;
-  const bool marks = hasMarks(lettersOf(word));
-  const int above = marks ? kMarkRowsAbove * kScale : 0;
-  const int below = marks ? kMarkRowsBelow * kScale : 0;
-  Canvas c(textWidth(word, kScale) + 8, kGlyphHeight * kScale + 8 + above + below);
-  c.text(word, 4 + 1, 4 + above + 2, kScale, shade(fill, 0.55f));
-  c.text(word, 4, 4 + above, kScale, fill);
+  const MarkRoom marks = markRoom(lettersOf(word), kScale);
+  Canvas c(textWidth(word, kScale) + 8, kGlyphHeight * kScale + 8 + marks.above + marks.below);
+  c.text(word, 4 + 1, 4 + marks.above + 2, kScale, shade(fill, 0.55f));
+  c.text(word, 4, 4 + marks.above, kScale, fill);
   c.outline(kInk, 2);
   return c;
 }
