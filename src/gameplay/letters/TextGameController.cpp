@@ -14,9 +14,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/audio/AudioManager2.h"
-#include "src/data/GameStatic.h"
 #include "src/gameplay/dialog/CodePoints.h"
 #include "src/gameplay/dialog/Dialog.h"
+#include "src/gameplay/health/SessionLookup.h"
 #include "src/gameplay/hud/TimeCountDown.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/ui/motion/ImageAnimate.h"
@@ -36,8 +36,7 @@ void setShown(engine::GameObject* object, bool shown) {
 }
 
 const GameController* playSession() {
-  const GameStatic* hub = GameStatic::ins.get();
-  const GameController* game = hub != nullptr ? hub->gameController.get() : nullptr;
+  const GameController* game = SessionController();
   return game != nullptr ? game : GameController::THIS.get();
 }
 
