@@ -222,9 +222,9 @@ class PlayScene {
   // A player who taps every player note as it reaches the tap line, holding long ones.
   void tapDueNotes() { bot_.tapDueNotes(world(), c()); }
 
-  // Presses a real button as a player would: a scripted touch at the centre of its rectangle
-  // on screen, then a few frames. False when the button is not on screen.
-  bool press(const engine::GameObject* button) {
+  // Presses a real button as a player would: a scripted touch (finger `touchId`) at the centre
+  // of its rectangle on screen, then a few frames. False when the button is not on screen.
+  bool press(const engine::GameObject* button, int touchId = 0) {
     const engine::Graphic* graphic = button != nullptr && button->activeInHierarchy()
                                          ? button->getComponent<engine::Graphic>()
                                          : nullptr;
@@ -232,11 +232,13 @@ class PlayScene {
     const engine::Rect r = graphic->screenRect();
     if (r.width <= 0 || r.height <= 0) return false;
     engine::ScriptedInput::of(world()).tap(world().time().frameCount + 1,
-                                           {r.x + r.width / 2, r.y + r.height / 2});
+                                           {r.x + r.width / 2, r.y + r.height / 2}, touchId);
     for (int i = 0; i < 3; ++i) frame();
     return true;
   }
-  bool press(const std::string& path) { return press(world().find(path)); }
+  bool press(const std::string& path, int touchId = 0) {
+    return press(world().find(path), touchId);
+  }
 
   std::filesystem::path dataFolder() { return engine_.services().files.dataFolder(); }
   engine::DebugConsole& console() { return engine_.services().console; }

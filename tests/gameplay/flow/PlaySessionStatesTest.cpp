@@ -40,19 +40,6 @@ using testing::PlayScene;
 // lane's id, so a button pressed meanwhile must not lift that finger.
 constexpr int kOtherHand = 9;
 
-// Presses a button with the other hand (see above), then a few frames.
-bool pressWithOtherHand(PlayScene& play, const std::string& path) {
-  const engine::GameObject* button = play.world().find(path);
-  const auto* graphic = button != nullptr && button->activeInHierarchy()
-                            ? button->getComponent<engine::Graphic>()
-                            : nullptr;
-  if (graphic == nullptr || graphic->screenRect().width <= 0) return false;
-  engine::ScriptedInput::of(play.world())
-      .tap(play.world().time().frameCount + 1, graphic->screenRect().center(), kOtherHand);
-  for (int i = 0; i < 3; ++i) play.frame();
-  return true;
-}
-
 bool shown(PlayScene& play, const std::string& path) {
   const engine::GameObject* object = play.world().find(path);
   return object != nullptr && object->activeInHierarchy();
@@ -220,7 +207,7 @@ TEST(PlaySessionStates, EveryEndOfAHoldStopsItsVibrationAndLaneLoop) {
     ASSERT_TRUE(receptor && receptor->isPlaying && receptor->isLoop);
     switch (end) {
       case End::Pause:
-        ASSERT_TRUE(pressWithOtherHand(play, "HUD/SafeArea/PauseButton"));
+        ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton", kOtherHand));
         break;
       case End::HealthRunsOut:
         c.healthBar->Decrease(static_cast<float>(c.healthBar->maxHealth) * 2);
@@ -421,9 +408,7 @@ namespace {
 
 // The letter keys are pressed through the colliders laid over them, by the other hand.
 void tapLetter(PlayScene& play, const engine::Text& key) {
-  engine::ScriptedInput::of(play.world())
-      .tap(play.world().time().frameCount + 1, key.screenRect().center(), kOtherHand);
-  for (int i = 0; i < 3; ++i) play.frame();
+  ASSERT_TRUE(play.press(&key.gameObject(), kOtherHand));
 }
 
 const engine::Text* keyShowing(const TextGameController& game, const std::string& letter,
@@ -448,7 +433,7 @@ TEST(PlaySessionStates, TheLetterGameTakesItsPlaceAmongTheOtherScreens) {
     if (then == Then::PausedAtItsCue) {
       // The stage's cue goes off while the pause panel is up.
       ASSERT_TRUE(play.until([&] { return musicTime(play) > 2.0f; }, 10, true));
-      ASSERT_TRUE(pressWithOtherHand(play, "HUD/SafeArea/PauseButton"));
+      ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton", kOtherHand));
       engine::Transform* cue = c.mapData->transform().find("LetterCue");
       ASSERT_NE(cue, nullptr);
       cue->gameObject().getComponent<TimeMusicTrigger>()->listTrigger.at(0)->Trigger();
@@ -465,7 +450,7 @@ TEST(PlaySessionStates, TheLetterGameTakesItsPlaceAmongTheOtherScreens) {
     TimeCountDown& countdown = *game.timeCountDown;
     switch (then) {
       case Then::Pause: {
-        ASSERT_TRUE(pressWithOtherHand(play, "HUD/SafeArea/PauseButton"));
+        ASSERT_TRUE(play.press("HUD/SafeArea/PauseButton", kOtherHand));
         const float left = countdown.time;
         const engine::Text* key = keyShowing(game, game.letters()[0], true);
         ASSERT_NE(key, nullptr);
