@@ -104,7 +104,7 @@ Json objectNode(const std::string& name, Json components, Json children) {
 Json spriteRenderer(const std::string& sprite, int sortingOrder, bool flipX) {
   Json c;
   c["type"] = "SpriteRenderer";
-  c["sprite"] = res(sprite);
+  if (!sprite.empty()) c["sprite"] = res(sprite);
   c["sortingOrder"] = sortingOrder;
   if (flipX) c["flipX"] = true;
   return c;

@@ -48,6 +48,7 @@ inline std::string res(const std::string& path) { return "res:" + path; }
 
 // Pieces of scene documents.
 Json objectNode(const std::string& name, Json components, Json children = Json::array());
+// Without a sprite (empty) it shows what another component draws into it, as a video does.
 Json spriteRenderer(const std::string& sprite, int sortingOrder, bool flipX = false);
 Json rect(float x, float y, float w, float h);
 

@@ -108,13 +108,6 @@ Json videoPlayer(const std::string& clip, bool looping, float pixelsPerUnit) {
   return player;
 }
 
-Json videoSprite(int sortingOrder) {
-  Json sprite;
-  sprite["type"] = "SpriteRenderer";
-  sprite["sortingOrder"] = sortingOrder;
-  return sprite;
-}
-
 }  // namespace
 
 void writeStageVideos(ContentWriter& out, const std::string& id, double bpm, double seconds) {
@@ -137,16 +130,17 @@ void writeStageVideos(ContentWriter& out, const std::string& id, double bpm, dou
 
 Json stageVideoNode(const std::string& id) {
   Json node = objectNode(
-      "Screen", Json::array({videoSprite(-90),
+      "Screen", Json::array({spriteRenderer("", -90),
                              videoPlayer("maps/" + id + "/video", true, kScreenPixelsPerUnit)}));
   node["position"] = {0, kScreenY};
   return node;
 }
 
 Json introVideoNode(const std::string& id) {
-  Json node = objectNode("IntroVideo",
-                         Json::array({videoSprite(250), videoPlayer("maps/" + id + "/intro", false,
-                                                                    kIntroPixelsPerUnit)}));
+  Json node =
+      objectNode("IntroVideo",
+                 Json::array({spriteRenderer("", 250),
+                              videoPlayer("maps/" + id + "/intro", false, kIntroPixelsPerUnit)}));
   node["active"] = false;
   return node;
 }
