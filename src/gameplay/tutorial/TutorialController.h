@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "src/gameplay/dialog/Dialog.h"
 
 namespace game {
 
