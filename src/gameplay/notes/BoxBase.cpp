@@ -247,36 +247,25 @@ void BoxBase::longTouchedBox(float distance) {
   if (IsHoldPastLine()) touchEnd();
 }
 
-void BoxBase::touchEnd() {
+void BoxBase::touchEnd() { endHold(true); }
+
+void BoxBase::dropHold() { endHold(false); }
+
+void BoxBase::endHold(bool scored) {
   if (!isTouched || isEnded) return;
-  GameController* owner = controller.get();
-  if (owner != nullptr) {
-    if (!isOpponent) owner->updateScore(owner->score + calculateScore());
-    MapData* stage = owner->mapData.get();
+  if (GameController* owner = controller.get()) {
+    const bool playerScores = scored && !isOpponent;
+    if (playerScores) owner->updateScore(owner->score + calculateScore());
     if (IsLongNote()) {
       owner->StopLoopTouchAnime(lane);
-      if (isOpponent) {
-        if (stage != nullptr && stage->opPlayer) stage->opPlayer->SingLongEnd(animIndex);
-      } else {
-        if (stage != nullptr && stage->myPlayer) stage->myPlayer->SingLongEnd(animIndex);
-        const std::int32_t n = std::max(0, calculateLength(holdLength) - 1);
-        if (n > 0 && owner->healthBar) owner->healthBar->Increase(n);
-      }
+      const MapData* stage = owner->mapData.get();
+      Character* singer = stage == nullptr ? nullptr
+                          : isOpponent     ? stage->opPlayer.get()
+                                           : stage->myPlayer.get();
+      if (singer != nullptr) singer->SingLongEnd(animIndex);
+      const std::int32_t n = playerScores ? std::max(0, calculateLength(holdLength) - 1) : 0;
+      if (n > 0 && owner->healthBar) owner->healthBar->Increase(n);
     }
-  }
-  isEnded = true;
-  setActive(cloneLineObj.get(), false);
-}
-
-void BoxBase::dropHold() {
-  if (!isTouched || isEnded) return;
-  if (GameController* owner = controller.get(); owner != nullptr && IsLongNote()) {
-    owner->StopLoopTouchAnime(lane);
-    const MapData* stage = owner->mapData.get();
-    Character* singer = stage == nullptr ? nullptr
-                        : isOpponent     ? stage->opPlayer.get()
-                                         : stage->myPlayer.get();
-    if (singer != nullptr) singer->SingLongEnd(animIndex);
   }
   isEnded = true;
   setActive(cloneLineObj.get(), false);

@@ -108,6 +108,9 @@ class BoxBase : public engine::Component {
   BoxBase* LiveNext() const;
 
  private:
+  // Ends the hold: the long note's lane loop and the singer's pose stop; with `scored` the
+  // player's note counts as a release.
+  void endHold(bool scored);
   void MissIfUntouched();
   void endMoving();
   bool IsHoldPastLine() const;
