@@ -110,6 +110,12 @@ Json spriteRenderer(const std::string& sprite, int sortingOrder, bool flipX) {
   return c;
 }
 
+Json placed(Json node, double x, double y, double scale) {
+  node["position"] = {x, y};
+  if (scale != 1) node["scale"] = {scale, scale, 1};
+  return node;
+}
+
 Json rect(float x, float y, float w, float h) {
   Json r;
   r["anchorMin"] = {0.5, 0.5};

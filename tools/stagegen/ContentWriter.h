@@ -50,6 +50,8 @@ inline std::string res(const std::string& path) { return "res:" + path; }
 Json objectNode(const std::string& name, Json components, Json children = Json::array());
 // Without a sprite (empty) it shows what another component draws into it, as a video does.
 Json spriteRenderer(const std::string& sprite, int sortingOrder, bool flipX = false);
+// The node at (x, y) of its parent, scaled evenly when `scale` is not 1.
+Json placed(Json node, double x, double y, double scale = 1);
 Json rect(float x, float y, float w, float h);
 
 }  // namespace stagegen

@@ -164,12 +164,6 @@ void writeArt(ContentWriter& out) {
   out.json(kArt + "/moon-glow", moonGlowClip());
 }
 
-Json placed(Json node, double x, double y, double scale = 1) {
-  node["position"] = {x, y};
-  if (scale != 1) node["scale"] = {scale, scale, 1};
-  return node;
-}
-
 Json animationObject(const std::string& name, const std::string& sprite,
                      const std::string& controller, double x = 0) {
   Json animator;

@@ -9,11 +9,6 @@ constexpr double kSwing = 2.4;   // the lantern's x swings within ±kSwing
 constexpr double kMoonX = -1.5;  // inside the swing, so every pass crosses it
 constexpr int kCuePixelsPerUnit = 40;
 
-Json placedAt(Json node, double x, double y) {
-  node["position"] = {x, y};
-  return node;
-}
-
 }  // namespace
 
 void addCueArt(SheetPacker& props) {
@@ -72,7 +67,7 @@ Json lanternCueNodes(const std::string& root, const std::string& art) {
                    Json{{"type", "AnimationClipTrigger"},
                         {"animations", Json::array({"@" + moon + "#Animation"})}}}));
   return Json::array(
-      {placedAt(std::move(moonNode), kMoonX, kSkyY), placedAt(std::move(lantern), 0, kSkyY)});
+      {placed(std::move(moonNode), kMoonX, kSkyY), placed(std::move(lantern), 0, kSkyY)});
 }
 
 }  // namespace stagegen
