@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "src/audio/AudioManager2.h"
 #include "src/data/PlayCounter.h"
+#include "src/devtools/UnusedComponents.h"
 #include "src/ui/AlphaLoading.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/UiTap.h"
@@ -95,8 +97,6 @@ TEST_F(ClickSounds, TheHudAndItsPausePanelSound) {
 // Every button a player meets carries its click sound; a new button without one fails here.
 TEST(ClickSoundContent, EveryShippedButtonHasAClickSound) {
   const fs::path content = fs::path(RHYTHM_SOURCE_DIR) / "content";
-  // Developer scenes, which a player never reaches.
-  const std::vector<std::string> developer = {"UiKit", "Sample", "TestMap", "TestCharacter"};
   std::vector<std::string> silent;
   std::function<void(const nlohmann::json&, const std::string&)> walk =
       [&](const nlohmann::json& node, const std::string& where) {
@@ -113,12 +113,12 @@ TEST(ClickSoundContent, EveryShippedButtonHasAClickSound) {
       };
   for (const auto& entry : fs::recursive_directory_iterator(content)) {
     if (entry.path().extension() != ".json") continue;
-    const std::string stem = entry.path().stem().string();
-    if (std::find(developer.begin(), developer.end(), stem) != developer.end()) continue;
+    // Developer scenes and templates, which a player never reaches.
+    const std::string file = fs::relative(entry.path(), content).generic_string();
+    if (game::isDeveloperContent(file)) continue;
     std::ifstream in(entry.path());
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object()) continue;
-    const std::string file = fs::relative(entry.path(), content).string();
     if (doc.contains("objects"))
       for (const auto& o : doc["objects"]) walk(o, file);
     else if (doc.contains("components"))
