@@ -60,9 +60,7 @@ class MenuWalk : public testsupport::GameWalk {
         },
         1800));
     EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
-    tap("HUD/SafeArea/PauseButton");
-    frames(10);
-    tap("HUD/SafeArea/PausePanel/Box/ExitButton");
+    leavePlayThroughPause();
   }
   // The player plays the song through until the result screen shows.
   void playToResult() {
@@ -359,9 +357,7 @@ TEST_F(MenuWalk, TheFestivalStageIntroVideoEndsOnSkipAndItsScreenFollowsTheMusic
     shownAt.push_back(screen->frameTime());
   }
   EXPECT_GT(shownAt[1], shownAt[0]);
-  tap("HUD/SafeArea/PauseButton");
-  frames(10);
-  tap("HUD/SafeArea/PausePanel/Box/ExitButton");
+  leavePlayThroughPause();
   ASSERT_TRUE(reach("LeHoiTrang", 600));
 }
 
