@@ -20,6 +20,7 @@
 #include "src/menus/SongUI.h"
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/Toast.h"
+#include "tests/menus/songlist/SongRows.h"
 #include "tests/support/GameWalk.h"
 
 namespace {
@@ -95,13 +96,7 @@ class PackEntryWalk : public testsupport::GameWalk, public ::testing::WithParamI
     if (at == rows.end()) return nullptr;
     list->scroller->jumpToRow(static_cast<int>(at - rows.begin()));
     frames(3);
-    engine::GameObject* content = world().find("UI/SafeArea/Scroller/Content");
-    for (engine::Transform* child : content->transform().children()) {
-      auto* row = child->gameObject().getComponent<game::SongUI>();
-      if (row != nullptr && child->gameObject().activeSelf() && row->songID == kPackSong)
-        return row;
-    }
-    return nullptr;
+    return testsupport::shownSongRow(world(), kPackSong);
   }
   void pressPlay() {
     if (GetParam().from == From::SongList) {
