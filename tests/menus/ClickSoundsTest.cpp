@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "src/audio/AudioManager2.h"
 #include "src/data/PlayCounter.h"
 #include "src/devtools/UnusedComponents.h"
 #include "src/ui/AlphaLoading.h"
+#include "tests/menus/SoundingEffects.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/UiTap.h"
 
@@ -23,24 +23,10 @@ class ClickSounds : public testsupport::GameWalk {
  protected:
   ClickSounds() : GameWalk("click-sounds") {}
 
-  // The effects still sounding, by clip name.
-  std::vector<std::string> sounding() {
-    std::vector<std::string> names;
-    game::AudioManager2* audio = game::AudioManager2::Instance();
-    if (audio == nullptr) return names;
-    for (const auto& source : audio->audioSourcesSFX)
-      if (source && source->isPlaying() && source->lastOneShot())
-        names.push_back(source->lastOneShot()->name());
-    return names;
-  }
-  bool sounds(const std::string& effect) {
-    for (const std::string& name : sounding())
-      if (fs::path(name).stem() == effect) return true;
-    return false;
-  }
-  std::string list() {
+  static bool sounds(const std::string& effect) { return testsupport::effectSounding(effect); }
+  static std::string list() {
     std::string all;
-    for (const std::string& name : sounding()) all += name + " ";
+    for (const std::string& name : testsupport::soundingEffects()) all += name + " ";
     return all;
   }
   // Presses a button and waits until its effect has started, and the one before has ended.
