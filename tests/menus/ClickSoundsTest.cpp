@@ -11,7 +11,7 @@
 #include "src/data/PlayCounter.h"
 #include "src/devtools/UnusedComponents.h"
 #include "src/ui/AlphaLoading.h"
-#include "tests/menus/SoundingEffects.h"
+#include "tests/menus/MenuChecks.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/UiTap.h"
 

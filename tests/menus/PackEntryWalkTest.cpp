@@ -19,8 +19,7 @@
 #include "src/menus/ListSongController.h"
 #include "src/menus/SongUI.h"
 #include "src/ui/AlphaLoading.h"
-#include "src/ui/Toast.h"
-#include "tests/menus/songlist/SongRows.h"
+#include "tests/menus/MenuChecks.h"
 #include "tests/support/GameWalk.h"
 
 namespace {
@@ -113,12 +112,6 @@ class PackEntryWalk : public testsupport::GameWalk, public ::testing::WithParamI
       return nullptr;
     return scripted->request(kPack);
   }
-  bool failToastShown() {
-    for (const auto& shown : game::ToastManager::Instance()->toastCache.usedObjects())
-      if (shown->getComponent<game::Toast>()->infoText == "Load asset fail, please try again!")
-        return true;
-    return false;
-  }
   // Reports progress every half second for `seconds` of game time, at `bytesPerSecond` of a
   // pack of `bytes`.
   void trickle(engine::AssetPackRequest& request, double seconds, double bytesPerSecond,
@@ -177,7 +170,9 @@ TEST_P(PackEntryWalk, EveryButtonWorksAfterAFailedOrSlowPack) {
     EXPECT_TRUE(log.contains("made no progress")) << "a stalled pack is given up";
     EXPECT_TRUE(request->cancelRequested());
   }
-  ASSERT_TRUE(framesUntil([&] { return failToastShown(); }, 60)) << "the player is told";
+  ASSERT_TRUE(
+      framesUntil([] { return testsupport::toastShown("Load asset fail, please try again!"); }, 60))
+      << "the player is told";
   ASSERT_TRUE(overlayGone());
   EXPECT_EQ(scene(), screen) << "the player stays where the press was";
 

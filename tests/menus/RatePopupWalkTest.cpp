@@ -10,7 +10,7 @@
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
 #include "src/ui/RatePopup.h"
-#include "tests/menus/SoundingEffects.h"
+#include "tests/menus/MenuChecks.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/UiTap.h"
 

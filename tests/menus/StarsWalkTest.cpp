@@ -6,7 +6,7 @@
 #include "src/data/LevelController.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/menus/SongUI.h"
-#include "tests/menus/songlist/SongRows.h"
+#include "tests/menus/MenuChecks.h"
 #include "tests/support/GameWalk.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "src/ui/ToastManager.h"
 #include "src/ui/tabs/SelectMode.h"
 #include "src/ui/tabs/TabHeader.h"
+#include "tests/menus/MenuChecks.h"
 #include "tests/menus/MenuTestWorld.h"
-#include "tests/menus/songlist/SongRows.h"
 
 namespace game::testing {
 
@@ -60,12 +60,7 @@ class SongListScene : public MenuTest {
     ASSERT_NE(button, nullptr) << child;
     tapOn(&button->gameObject());
   }
-  bool toastShown(const std::string& wanted) {
-    for (const auto& shown : ToastManager::Instance()->toastCache.usedObjects())
-      if (auto* toast = shown->getComponent<Toast>(); toast && toast->infoText == wanted)
-        return true;
-    return false;
-  }
+  bool toastShown(const std::string& wanted) { return testsupport::toastShown(wanted); }
   std::string text(engine::Text* label) { return label != nullptr ? label->text : "<none>"; }
 
   FreePlayController* screen = nullptr;
