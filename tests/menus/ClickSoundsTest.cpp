@@ -10,18 +10,17 @@
 
 #include "src/data/PlayCounter.h"
 #include "src/devtools/UnusedComponents.h"
-#include "src/ui/AlphaLoading.h"
 #include "tests/menus/MenuChecks.h"
-#include "tests/support/GameWalk.h"
+#include "tests/menus/MenuGameWalk.h"
 #include "tests/support/UiTap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ClickSounds : public testsupport::GameWalk {
+class ClickSounds : public testsupport::MenuGameWalk {
  protected:
-  ClickSounds() : GameWalk("click-sounds") {}
+  ClickSounds() : MenuGameWalk("click-sounds") {}
 
   static bool sounds(const std::string& effect) { return testsupport::effectSounding(effect); }
   static std::string list() {
@@ -55,7 +54,7 @@ TEST_F(ClickSounds, ButtonsPlayTheirKindsEffectAndAnOpeningPanelItsOwn) {
         Press{"UI/SafeArea/Tips/Next", "se_bt"}, Press{"UI/SafeArea/PlayButton", "se_bt_ok"}})
     press(p.path, p.effect);
   ASSERT_TRUE(reach("ModeSelect"));
-  ASSERT_TRUE(framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 120));
+  ASSERT_TRUE(overlayGone());
   for (const Press& p :
        {Press{"UI/SafeArea/Difficulty/Next", "se_bt"}, Press{"UI/SafeArea/Story", "se_bt_ok"},
         Press{"UI/SafeArea/WeekPicker/Box/Next", "se_bt"},
