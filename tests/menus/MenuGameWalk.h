@@ -3,6 +3,7 @@
 #include <string>
 
 #include "src/data/PlayCounter.h"
+#include "src/data/packs/AssetDeliveryDownload.h"
 #include "src/ui/AlphaLoading.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/UiTap.h"
@@ -13,6 +14,13 @@ namespace testsupport {
 class MenuGameWalk : public GameWalk {
  protected:
   using GameWalk::GameWalk;
+
+  // The pack loader is a singleton that stays gone once a world has ended: each walk gets its
+  // own, so the walks hold when one process runs them all.
+  void SetUp() override {
+    game::AssetDeliveryDownload::ResetForTests();
+    GameWalk::SetUp();
+  }
 
   // Long enough for a panel the tap opens to have grown into place.
   void tap(const std::string& path) {
