@@ -100,9 +100,8 @@ engine::Routine FreePlayController::EnterServedSongRoutine(std::shared_ptr<Song>
   co_await ReadyServedSong(song, ready);
   if (!ready->ok) {
     ShowSongListToast(ready->why);
-    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading();
+    CallOffEntry();
     if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(menuMusic);
-    isEnteringScene = false;
     co_return;
   }
   if (LevelController* run = LevelController::ins.get()) run->StartServedSong(song);

@@ -98,8 +98,7 @@ void ModeSelectController::LoadSceneByName(const std::string& scene) {
   if (!world().scenes().hasScene(scene)) {
     // The player is not left behind the overlay for a scene the table lacks.
     engine::logError("Scene {} is not in the scene table; staying on mode select", scene);
-    EndOverlay();
-    isBusy = false;
+    CallOffEntry();
     return;
   }
   world().scenes().loadScene(scene);

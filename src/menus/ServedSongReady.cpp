@@ -42,14 +42,10 @@ class Answer : public engine::AsyncOperation {
   T value{};
 };
 
-std::string backupServer() {
-  if (GSRestAPI* client = GSRestAPI::Instance.get()) return client->Settings().backupServerUrl;
-  return BackendSettings::Load(true).backupServerUrl;
-}
-
-std::string caFile() {
-  if (GSRestAPI* client = GSRestAPI::Instance.get()) return client->Settings().caFile;
-  return BackendSettings::Load(true).caFile;
+// The static file host and its certificate: the backend client's, else the settings file's.
+BackendSettings backendSettings() {
+  if (GSRestAPI* client = GSRestAPI::Instance.get()) return client->Settings();
+  return BackendSettings::Load(true);
 }
 
 void removeQuietly(const std::filesystem::path& file) {
@@ -62,7 +58,8 @@ engine::Routine fetchTrack(std::string track, std::filesystem::path file,
                            std::shared_ptr<ServedSongReady> out) {
   out->ok = false;
   engine::World* world = engine::World::current();
-  const std::string base = backupServer();
+  const BackendSettings settings = backendSettings();
+  const std::string& base = settings.backupServerUrl;
   if (world == nullptr || base.empty()) {
     engine::logError("Served song audio {}: no static file host is set", track);
     out->why = OnlineSongs::kNeedsNetworkToast;
@@ -73,7 +70,7 @@ engine::Routine fetchTrack(std::string track, std::filesystem::path file,
   const std::filesystem::path part = file.string() + ".part";
   engine::WebRequest request;
   request.url = base + "/" + track + ".mp3";
-  request.caFile = caFile();
+  request.caFile = settings.caFile;
   request.maxBodyBytes = kMaxTrackBytes;
   request.timeoutSeconds = 0;  // a slow line may take long; only a stalled one is given up
   request.stallSeconds = kTrackStallSeconds;

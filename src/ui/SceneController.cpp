@@ -36,6 +36,12 @@ std::string LoadPercentText(float progress) {
   return std::string(buffer, static_cast<size_t>(length));
 }
 
+void SceneController::CallOffEntry() {
+  endOverlay();
+  isEnteringScene = false;
+  OnGameEntryFailed();
+}
+
 void SceneController::LoadScene(const std::string& scene) { startRoutine(EnterSceneCor(scene)); }
 
 engine::Routine SceneController::EnterSceneCor(std::string scene) {
@@ -61,9 +67,7 @@ engine::Routine SceneController::LoadSceneRoutine(std::string scene) {
   engine::SceneManager& scenes = world().scenes();
   if (!scenes.hasScene(scene)) {
     engine::logError("Scene {} is not in the scene table; the transition is called off", scene);
-    endOverlay();
-    isEnteringScene = false;
-    OnGameEntryFailed();
+    CallOffEntry();
     co_return;
   }
   auto load = scenes.loadSceneAsync(scene);
@@ -113,10 +117,7 @@ engine::Routine SceneController::EnterGameCor(std::shared_ptr<Song> song, bool s
     const bool failed = !packs || stalled || !packs->currentAsset;
     if (failed && (stalled || !world().flags().isEditor)) {
       if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kPackFailToast);
-      endOverlay();
-      // The player is back on this screen, and every button of it works again.
-      isEnteringScene = false;
-      OnGameEntryFailed();
+      CallOffEntry();
       co_return;
     }
   }

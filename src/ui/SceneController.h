@@ -31,6 +31,8 @@ class SceneController : public engine::Component {
   // An entry ended without leaving the screen (its pack did not load, its scene is missing):
   // a screen with a guard of its own opens it again.
   virtual void OnGameEntryFailed() {}
+  // Ends an entry that failed: the overlay goes and every button of the screen works again.
+  void CallOffEntry();
   // Started by a subclass after it has played the confirm sound and started the overlay.
   engine::Routine EnterGameRoutine(std::shared_ptr<Song> song, GameMode mod, DifficultMode mode,
                                    bool isTryWeek);

@@ -2,7 +2,6 @@
 // must press lies under the banner.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,18 +45,13 @@ class BannerStrip : public testsupport::GameWalk {
       if (t->gameObject().getComponent<engine::RectMask2D>() == nullptr ||
           !boundsOf(t->gameObject(), view))
         continue;
-      const float left = std::max(box.x, view.x),
-                  right = std::min(box.x + box.width, view.x + view.width);
-      const float low = std::max(box.y, view.y),
-                  high = std::min(box.y + box.height, view.y + view.height);
-      if (right <= left || high <= low) return false;
-      box = {left, low, right - left, high - low};
+      box = engine::intersect(box, view);
+      if (box.width <= 0) return false;
     }
     return true;
   }
   static bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
+    return engine::intersect(a, b).width > 0;
   }
 };
 

@@ -3,42 +3,29 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "src/audio/AudioManager2.h"
 #include "src/data/PlayCounter.h"
-#include "src/ui/AlphaLoading.h"
-#include "tests/support/GameWalk.h"
+#include "src/devtools/UnusedComponents.h"
+#include "tests/menus/MenuChecks.h"
+#include "tests/menus/MenuGameWalk.h"
 #include "tests/support/UiTap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ClickSounds : public testsupport::GameWalk {
+class ClickSounds : public testsupport::MenuGameWalk {
  protected:
-  ClickSounds() : GameWalk("click-sounds") {}
+  ClickSounds() : MenuGameWalk("click-sounds") {}
 
-  // The effects still sounding, by clip name.
-  std::vector<std::string> sounding() {
-    std::vector<std::string> names;
-    game::AudioManager2* audio = game::AudioManager2::Instance();
-    if (audio == nullptr) return names;
-    for (const auto& source : audio->audioSourcesSFX)
-      if (source && source->isPlaying() && source->lastOneShot())
-        names.push_back(source->lastOneShot()->name());
-    return names;
-  }
-  bool sounds(const std::string& effect) {
-    for (const std::string& name : sounding())
-      if (fs::path(name).stem() == effect) return true;
-    return false;
-  }
-  std::string list() {
+  static bool sounds(const std::string& effect) { return testsupport::effectSounding(effect); }
+  static std::string list() {
     std::string all;
-    for (const std::string& name : sounding()) all += name + " ";
+    for (const std::string& name : testsupport::soundingEffects()) all += name + " ";
     return all;
   }
   // Presses a button and waits until its effect has started, and the one before has ended.
@@ -67,7 +54,7 @@ TEST_F(ClickSounds, ButtonsPlayTheirKindsEffectAndAnOpeningPanelItsOwn) {
         Press{"UI/SafeArea/Tips/Next", "se_bt"}, Press{"UI/SafeArea/PlayButton", "se_bt_ok"}})
     press(p.path, p.effect);
   ASSERT_TRUE(reach("ModeSelect"));
-  ASSERT_TRUE(framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 120));
+  ASSERT_TRUE(overlayGone());
   for (const Press& p :
        {Press{"UI/SafeArea/Difficulty/Next", "se_bt"}, Press{"UI/SafeArea/Story", "se_bt_ok"},
         Press{"UI/SafeArea/WeekPicker/Box/Next", "se_bt"},
@@ -95,8 +82,6 @@ TEST_F(ClickSounds, TheHudAndItsPausePanelSound) {
 // Every button a player meets carries its click sound; a new button without one fails here.
 TEST(ClickSoundContent, EveryShippedButtonHasAClickSound) {
   const fs::path content = fs::path(RHYTHM_SOURCE_DIR) / "content";
-  // Developer scenes, which a player never reaches.
-  const std::vector<std::string> developer = {"UiKit", "Sample", "TestMap", "TestCharacter"};
   std::vector<std::string> silent;
   std::function<void(const nlohmann::json&, const std::string&)> walk =
       [&](const nlohmann::json& node, const std::string& where) {
@@ -113,12 +98,12 @@ TEST(ClickSoundContent, EveryShippedButtonHasAClickSound) {
       };
   for (const auto& entry : fs::recursive_directory_iterator(content)) {
     if (entry.path().extension() != ".json") continue;
-    const std::string stem = entry.path().stem().string();
-    if (std::find(developer.begin(), developer.end(), stem) != developer.end()) continue;
+    // Developer scenes and templates, which a player never reaches.
+    const std::string file = fs::relative(entry.path(), content).generic_string();
+    if (game::isDeveloperContent(file)) continue;
     std::ifstream in(entry.path());
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object()) continue;
-    const std::string file = fs::relative(entry.path(), content).string();
     if (doc.contains("objects"))
       for (const auto& o : doc["objects"]) walk(o, file);
     else if (doc.contains("components"))

@@ -10,8 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/data/PlayCounter.h"
 #include "src/gameplay/session/GameController.h"
-#include "src/ui/AlphaLoading.h"
-#include "tests/support/GameWalk.h"
+#include "tests/menus/MenuGameWalk.h"
 #include "tests/support/UiTap.h"
 
 namespace {
@@ -27,9 +26,9 @@ struct Motion {
   bool settles;   // ends at its resting value (1 for a scale)
 };
 
-class MenuMotion : public testsupport::GameWalk, public ::testing::WithParamInterface<Motion> {
+class MenuMotion : public testsupport::MenuGameWalk, public ::testing::WithParamInterface<Motion> {
  protected:
-  MenuMotion() : GameWalk("menu-motion") {}
+  MenuMotion() : MenuGameWalk("menu-motion") {}
 
   float measure(const std::string& path, Measure m) {
     engine::GameObject* o = world().find(path);
@@ -51,7 +50,7 @@ TEST_P(MenuMotion, ItMovesAndComesToRest) {
   const Motion& m = GetParam();
   game::PlayCounter::SetGamesPlayed(2);
   ASSERT_TRUE(world().scenes().loadSceneNow(m.scene));
-  ASSERT_TRUE(framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 120));
+  ASSERT_TRUE(overlayGone());
   frames(5);
   for (const char* tap : m.taps) {
     ASSERT_TRUE(testsupport::tapUi(world(), tap)) << tap;

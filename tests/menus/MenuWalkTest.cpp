@@ -27,29 +27,21 @@
 #include "src/ui/AlphaLoading.h"
 #include "src/ui/Toast.h"
 #include "src/ui/ToastManager.h"
-#include "tests/support/GameWalk.h"
+#include "tests/menus/MenuGameWalk.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/UiTap.h"
 
 namespace {
 
 // The menus as a player goes through them, headless, by taps on the real scenes' buttons.
-class MenuWalk : public testsupport::GameWalk {
+class MenuWalk : public testsupport::MenuGameWalk {
  protected:
-  MenuWalk() : GameWalk("menu-walk") {}
+  MenuWalk() : MenuGameWalk("menu-walk") {}
   void TearDown() override {
     EXPECT_FALSE(log.contains("is not in the scene table"));
     EXPECT_FALSE(log.contains("no target")) << "every binding of the scenes resolves";
   }
 
-  // Long enough for a panel the tap opens to have grown into place.
-  void tap(const std::string& path) {
-    ASSERT_TRUE(testsupport::tapUi(world(), path)) << path;
-    frames(15);
-  }
-  bool overlayGone() {
-    return framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 120);
-  }
   // Into play until the notes run, then out through the pause panel.
   void playAndLeave() {
     ASSERT_TRUE(reach("Game", 600));
@@ -60,9 +52,7 @@ class MenuWalk : public testsupport::GameWalk {
         },
         1800));
     EXPECT_FALSE(game::AlphaLoading::HasInstance()) << "the play scene ended the overlay";
-    tap("HUD/SafeArea/PauseButton");
-    frames(10);
-    tap("HUD/SafeArea/PausePanel/Box/ExitButton");
+    leavePlayThroughPause();
   }
   // The player plays the song through until the result screen shows.
   void playToResult() {
@@ -119,15 +109,6 @@ class MenuWalk : public testsupport::GameWalk {
         return row;
     }
     return nullptr;
-  }
-  // From home, past the first game, to mode select.
-  void toModeSelect() {
-    game::PlayCounter::SetGamesPlayed(1);
-    ASSERT_TRUE(world().scenes().loadSceneNow("Home"));
-    frames(5);
-    tap("UI/SafeArea/PlayButton");
-    ASSERT_TRUE(reach("ModeSelect"));
-    ASSERT_TRUE(overlayGone()) << "mode select ends the overlay";
   }
 };
 
@@ -359,9 +340,7 @@ TEST_F(MenuWalk, TheFestivalStageIntroVideoEndsOnSkipAndItsScreenFollowsTheMusic
     shownAt.push_back(screen->frameTime());
   }
   EXPECT_GT(shownAt[1], shownAt[0]);
-  tap("HUD/SafeArea/PauseButton");
-  frames(10);
-  tap("HUD/SafeArea/PausePanel/Box/ExitButton");
+  leavePlayThroughPause();
   ASSERT_TRUE(reach("LeHoiTrang", 600));
 }
 

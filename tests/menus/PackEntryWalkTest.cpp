@@ -19,8 +19,8 @@
 #include "src/menus/ListSongController.h"
 #include "src/menus/SongUI.h"
 #include "src/ui/AlphaLoading.h"
-#include "src/ui/Toast.h"
-#include "tests/support/GameWalk.h"
+#include "tests/menus/MenuChecks.h"
+#include "tests/menus/MenuGameWalk.h"
 
 namespace {
 
@@ -42,14 +42,15 @@ struct PackCase {
 
 // A week pack entered from the song list or from a story week, through the real scenes, over
 // a delivery service the test drives; whatever the pack does, the player is never stuck.
-class PackEntryWalk : public testsupport::GameWalk, public ::testing::WithParamInterface<PackCase> {
+class PackEntryWalk : public testsupport::MenuGameWalk,
+                      public ::testing::WithParamInterface<PackCase> {
  protected:
-  PackEntryWalk() : GameWalk("pack-entry-walk") {}
+  PackEntryWalk() : MenuGameWalk("pack-entry-walk") { overlayFrames = 180; }
   void SetUp() override {
     auto delivery = std::make_unique<engine::ScriptedAssetDelivery>();
     scripted = delivery.get();
     engine.services().delivery = std::move(delivery);
-    GameWalk::SetUp();
+    MenuGameWalk::SetUp();
     game::PlayCounter::SetGamesPlayed(1);  // the menus lead to mode select, no interstitial
     game::Prefs::setInt(game::PrefKeys::currentWeekUnlock, 3);
     game::GameStatic::setSongStatus(kPackSong, 1);
@@ -59,25 +60,11 @@ class PackEntryWalk : public testsupport::GameWalk, public ::testing::WithParamI
     EXPECT_FALSE(log.contains("is not in the scene table"));
   }
 
-  void tap(const std::string& path) {
-    ASSERT_TRUE(testsupport::tapUi(world(), path)) << path;
-    frames(15);  // a panel the tap opens has grown into place
-  }
   void tapObject(engine::GameObject* object) {
     ASSERT_NE(object, nullptr);
     ASSERT_TRUE(object->activeInHierarchy()) << object->name();
     ASSERT_TRUE(testsupport::tapUi(world(), *object));
     frames(4);
-  }
-  bool overlayGone() {
-    return framesUntil([] { return !game::AlphaLoading::HasInstance(); }, 180);
-  }
-  void toModeSelect() {
-    ASSERT_TRUE(world().scenes().loadSceneNow("Home"));
-    frames(5);
-    tap("UI/SafeArea/PlayButton");
-    ASSERT_TRUE(reach("ModeSelect"));
-    ASSERT_TRUE(overlayGone());
   }
   void toSongList() {
     toModeSelect();
@@ -95,13 +82,7 @@ class PackEntryWalk : public testsupport::GameWalk, public ::testing::WithParamI
     if (at == rows.end()) return nullptr;
     list->scroller->jumpToRow(static_cast<int>(at - rows.begin()));
     frames(3);
-    engine::GameObject* content = world().find("UI/SafeArea/Scroller/Content");
-    for (engine::Transform* child : content->transform().children()) {
-      auto* row = child->gameObject().getComponent<game::SongUI>();
-      if (row != nullptr && child->gameObject().activeSelf() && row->songID == kPackSong)
-        return row;
-    }
-    return nullptr;
+    return testsupport::shownSongRow(world(), kPackSong);
   }
   void pressPlay() {
     if (GetParam().from == From::SongList) {
@@ -117,12 +98,6 @@ class PackEntryWalk : public testsupport::GameWalk, public ::testing::WithParamI
     if (!framesUntil([&] { return scripted->retrievals().size() > retrievals; }, 120))
       return nullptr;
     return scripted->request(kPack);
-  }
-  bool failToastShown() {
-    for (const auto& shown : game::ToastManager::Instance()->toastCache.usedObjects())
-      if (shown->getComponent<game::Toast>()->infoText == "Load asset fail, please try again!")
-        return true;
-    return false;
   }
   // Reports progress every half second for `seconds` of game time, at `bytesPerSecond` of a
   // pack of `bytes`.
@@ -182,7 +157,9 @@ TEST_P(PackEntryWalk, EveryButtonWorksAfterAFailedOrSlowPack) {
     EXPECT_TRUE(log.contains("made no progress")) << "a stalled pack is given up";
     EXPECT_TRUE(request->cancelRequested());
   }
-  ASSERT_TRUE(framesUntil([&] { return failToastShown(); }, 60)) << "the player is told";
+  ASSERT_TRUE(
+      framesUntil([] { return testsupport::toastShown("Load asset fail, please try again!"); }, 60))
+      << "the player is told";
   ASSERT_TRUE(overlayGone());
   EXPECT_EQ(scene(), screen) << "the player stays where the press was";
 

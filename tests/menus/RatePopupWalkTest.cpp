@@ -7,10 +7,10 @@
 #include "engine/platform/url/UrlOpener.h"
 #include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
-#include "src/audio/AudioManager2.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
 #include "src/ui/RatePopup.h"
+#include "tests/menus/MenuChecks.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/UiTap.h"
 
@@ -53,13 +53,6 @@ class RateAfterWin : public testsupport::GameWalk {
         ->getComponent<engine::Text>()
         ->text;
   }
-  bool clicked(const char* effect) {
-    for (const auto& source : game::AudioManager2::Instance()->audioSourcesSFX)
-      if (source && source->isPlaying() && source->lastOneShot() &&
-          source->lastOneShot()->name().find(effect) != std::string::npos)
-        return true;
-    return false;
-  }
 };
 
 TEST_F(RateAfterWin, OneTimeInThreeTheQuestionComesUpAndLeadsToTheStore) {
@@ -70,7 +63,8 @@ TEST_F(RateAfterWin, OneTimeInThreeTheQuestionComesUpAndLeadsToTheStore) {
   EXPECT_EQ(label("Yes"), "Có chứ <3");
   ASSERT_TRUE(testsupport::tapUi(world(), "HUD/SafeArea/RatePopup/Panel/Yes"));
   frames(2);
-  EXPECT_TRUE(clicked("se_bt_ok")) << "each step keeps the button's click sound";
+  EXPECT_TRUE(testsupport::effectSounding("se_bt_ok"))
+      << "each step keeps the button's click sound";
   frames(30);
   EXPECT_EQ(label("Yes"), "Ngay và luôn");
   ASSERT_TRUE(atShowPlace()) << "shown again after the step";

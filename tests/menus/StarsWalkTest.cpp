@@ -6,6 +6,7 @@
 #include "src/data/LevelController.h"
 #include "src/gameplay/session/GameController.h"
 #include "src/menus/SongUI.h"
+#include "tests/menus/MenuChecks.h"
 #include "tests/support/GameWalk.h"
 
 namespace {
@@ -23,15 +24,7 @@ class StarsWalk : public testsupport::GameWalk, public ::testing::WithParamInter
  protected:
   StarsWalk() : GameWalk("stars-walk") {}
 
-  game::SongUI* row(const std::string& id) {
-    engine::GameObject* content = world().find("UI/SafeArea/Scroller/Content");
-    if (content == nullptr) return nullptr;
-    for (engine::Transform* child : content->transform().children()) {
-      auto* ui = child->gameObject().getComponent<game::SongUI>();
-      if (ui != nullptr && child->gameObject().activeSelf() && ui->songID == id) return ui;
-    }
-    return nullptr;
-  }
+  game::SongUI* row(const std::string& id) { return testsupport::shownSongRow(world(), id); }
   static int marksShown(const game::SongUI& ui) {
     int shown = 0;
     for (const auto& mark : ui.Stars) shown += mark && mark->activeSelf();

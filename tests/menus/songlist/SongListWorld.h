@@ -17,6 +17,7 @@
 #include "src/ui/ToastManager.h"
 #include "src/ui/tabs/SelectMode.h"
 #include "src/ui/tabs/TabHeader.h"
+#include "tests/menus/MenuChecks.h"
 #include "tests/menus/MenuTestWorld.h"
 
 namespace game::testing {
@@ -38,16 +39,7 @@ class SongListScene : public MenuTest {
     return found != nullptr ? &found->gameObject() : nullptr;
   }
   // The row view on screen that shows `id`, or none.
-  SongUI* row(const std::string& id) {
-    engine::GameObject* content = object("SafeArea/Scroller/Content");
-    if (content == nullptr) return nullptr;
-    for (engine::Transform* child : content->transform().children()) {
-      if (!child->gameObject().activeSelf()) continue;
-      auto* ui = child->gameObject().getComponent<SongUI>();
-      if (ui != nullptr && ui->songID == id) return ui;
-    }
-    return nullptr;
-  }
+  SongUI* row(const std::string& id) { return testsupport::shownSongRow(world(), id); }
   size_t rowViews() {
     engine::GameObject* content = object("SafeArea/Scroller/Content");
     return content != nullptr ? content->transform().childCount() : 0;
@@ -68,12 +60,7 @@ class SongListScene : public MenuTest {
     ASSERT_NE(button, nullptr) << child;
     tapOn(&button->gameObject());
   }
-  bool toastShown(const std::string& wanted) {
-    for (const auto& shown : ToastManager::Instance()->toastCache.usedObjects())
-      if (auto* toast = shown->getComponent<Toast>(); toast && toast->infoText == wanted)
-        return true;
-    return false;
-  }
+  bool toastShown(const std::string& wanted) { return testsupport::toastShown(wanted); }
   std::string text(engine::Text* label) { return label != nullptr ? label->text : "<none>"; }
 
   FreePlayController* screen = nullptr;
