@@ -140,6 +140,15 @@ bool parseJson(std::string_view text, nlohmann::json& out, std::string& error,
   return parseBounded(text, out, error, limits, renameKey);
 }
 
+bool parseJsonObject(std::string_view text, nlohmann::json& out, std::string& error,
+                     const JsonLimits& limits) {
+  if (!parseJson(text, out, error, limits)) return false;
+  if (out.is_object()) return true;
+  error = "another kind of JSON value";
+  out = nullptr;
+  return false;
+}
+
 bool parseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error,
                const JsonLimits& limits) {
   return parseBounded(text, out, error, limits, nullptr);

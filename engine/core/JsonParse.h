@@ -21,6 +21,10 @@ struct JsonLimits {
 // given, rewrites each object key before it is stored.
 bool parseJson(std::string_view text, nlohmann::json& out, std::string& error,
                const JsonLimits& limits = {}, void (*renameKey)(std::string&) = nullptr);
+// The same for a document that must be a JSON object: any other kind of value fails as well,
+// with "another kind of JSON value" in `error`.
+bool parseJsonObject(std::string_view text, nlohmann::json& out, std::string& error,
+                     const JsonLimits& limits = {});
 // The same into a tree that keeps object members in the order they came.
 bool parseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error,
                const JsonLimits& limits = {});

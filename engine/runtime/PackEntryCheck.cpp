@@ -8,23 +8,15 @@
 
 namespace engine {
 
-namespace {
-
-bool endsWith(std::string_view name, std::string_view ending) {
-  return name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
-}
-
-}  // namespace
-
 std::optional<std::string> checkPackEntry(const std::string& name,
                                           const std::vector<std::uint8_t>& bytes) {
   std::string error;
   for (const char* audio : {".mp3", ".ogg", ".wav", ".flac"}) {
-    if (!endsWith(name, audio)) continue;
+    if (!name.ends_with(audio)) continue;
     if (AudioClip::decodeMemory(bytes, name, error)) return std::nullopt;
     return "does not decode: " + error;
   }
-  if (endsWith(name, ".json")) {
+  if (name.ends_with(".json")) {
     nlohmann::json document;
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!parseJson(text, document, error)) return "does not read: " + error;

@@ -39,6 +39,21 @@ Text* label(World& world, Transform& parent, std::string text, int fontSize) {
   return t;
 }
 
+// A canvas of its own over every scene, kept across scene loads, laid out at the given
+// reference size.
+GameObject* overlayRoot(World& world, const char* name, int sortingOrder, Vector2 reference,
+                        float matchWidthOrHeight) {
+  GameObject* root = world.createObject(name);
+  world.dontDestroyOnLoad(root);
+  root->transform().isRect = true;
+  root->addComponent<Canvas>()->sortingOrder = sortingOrder;
+  auto* scaler = root->addComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = reference;
+  scaler->matchWidthOrHeight = matchWidthOrHeight;
+  return root;
+}
+
 std::string title(const AdScreen::Request& request) {
   const char* kind = request.format == AdFormat::Rewarded               ? "rewarded video"
                      : request.format == AdFormat::RewardedInterstitial ? "rewarded interstitial"
@@ -49,16 +64,10 @@ std::string title(const AdScreen::Request& request) {
 }  // namespace
 
 void TestAdScreen::present(const Request& request, Ended ended) {
-  GameObject* root = world_.createObject("TestAd");
-  world_.dontDestroyOnLoad(root);
-  root->transform().isRect = true;
-  root->addComponent<Canvas>()->sortingOrder = kSortingOrder;
-  auto* scaler = root->addComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {540, 960};
   // A window wider than 9:16 scales with its height, so the panel and its buttons fit in it.
   const Vector2 screen = Screen::of(world_).size();
-  scaler->matchWidthOrHeight = screen.y * 540 < screen.x * 960 ? 1.0f : 0.0f;
+  GameObject* root = overlayRoot(world_, "TestAd", kSortingOrder, {540, 960},
+                                 screen.y * 540 < screen.x * 960 ? 1.0f : 0.0f);
   Transform& canvas = root->transform();
 
   // Opaque and touch-catching, so nothing under the ad can be pressed.
@@ -103,14 +112,7 @@ void TestAdScreen::present(const Request& request, Ended ended) {
 void TestAdScreen::showBanner(const std::string& network, AdBannerSize size) {
   if (banner_ || size.width <= 0 || size.height <= 0) return;
   constexpr float kWidth = 540;  // canvas units across, whatever the window's width
-  GameObject* root = world_.createObject("TestBanner");
-  world_.dontDestroyOnLoad(root);
-  root->transform().isRect = true;
-  root->addComponent<Canvas>()->sortingOrder = kBannerSortingOrder;
-  auto* scaler = root->addComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {kWidth, 960};
-  scaler->matchWidthOrHeight = 0;
+  GameObject* root = overlayRoot(world_, "TestBanner", kBannerSortingOrder, {kWidth, 960}, 0);
   const float height = kWidth * static_cast<float>(size.height) / static_cast<float>(size.width);
   GameObject* strip =
       rectChild(world_, "Strip", root->transform(), {0, 0}, {1, 0}, {0, height}, {0, height / 2});

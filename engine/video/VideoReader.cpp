@@ -201,7 +201,7 @@ std::unique_ptr<VideoReader> VideoReader::open(VideoBytes bytes, const std::stri
     logError("Video '{}' cannot be played: {}", name, problem);
     return nullptr;
   }
-  return std::unique_ptr<VideoReader>(new VideoReader(std::move(state)));
+  return std::make_unique<VideoReader>(std::move(state));
 }
 
 VideoReader::VideoReader(std::unique_ptr<State> state) : state_(std::move(state)) {}

@@ -28,10 +28,14 @@ inline constexpr double kVideoMaxFrameRate = 240;
 // frames to 32-bit ARGB rows (SDL_PIXELFORMAT_ARGB8888, width * 4 bytes a row). Only a few
 // containers and codecs are taken, and the file can open nothing else. One thread at a time.
 class VideoReader {
+  struct State;
+
  public:
   // Null, with a log line naming `name` and what is wrong, when the bytes are not a video
   // this reader plays.
   static std::unique_ptr<VideoReader> open(VideoBytes bytes, const std::string& name);
+  // Made by open(), from the streams it opened.
+  explicit VideoReader(std::unique_ptr<State> state);
   ~VideoReader();
   VideoReader(const VideoReader&) = delete;
   VideoReader& operator=(const VideoReader&) = delete;
@@ -48,8 +52,6 @@ class VideoReader {
   bool seek(double seconds);
 
  private:
-  struct State;
-  explicit VideoReader(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
 

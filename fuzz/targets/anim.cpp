@@ -1,6 +1,7 @@
-// The animator controller and clip loaders, both on the same text.
+// The animator controller, animation clip and still video clip loaders, all on the same text.
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/video/VideoClip.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/Targets.h"
 
@@ -9,4 +10,5 @@ void fuzztarget::anim(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzzsupport::text(data, size);
   engine::AnimatorController::parse(text, "fuzz", {});
   engine::parseAnimationClip(text, "fuzz", {});
+  engine::VideoClip::parse(text, "fuzz");
 }

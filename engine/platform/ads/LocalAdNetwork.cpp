@@ -70,9 +70,9 @@ LocalAdConfig LocalAdConfig::load(const std::filesystem::path& file, std::string
   const auto text = Files::readText(file);
   nlohmann::json root;
   std::string error = "it cannot be read";
-  if (!text || !parseJson(*text, root, error, kConfigLimits) || !root.is_object()) {
+  if (!text || !parseJsonObject(*text, root, error, kConfigLimits)) {
     logError("Ad network: config {} is not a JSON object ({}); no ads will fill", file.string(),
-             error.empty() ? "another kind of JSON value" : error);
+             error);
     return config;
   }
   const nlohmann::json* chosen = &root;

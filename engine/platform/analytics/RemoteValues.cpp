@@ -36,8 +36,8 @@ bool MemoryRemoteValues::parseDocument(std::string_view text, Values& out, std::
   nlohmann::json doc;
   std::string error;
   // The document is a flat object; a deeper one is refused before anything walks it.
-  if (!parseJson(text, doc, error, kDocumentLimits) || !doc.is_object()) {
-    if (why != nullptr) *why = error.empty() ? "another kind of JSON value" : error;
+  if (!parseJsonObject(text, doc, error, kDocumentLimits)) {
+    if (why != nullptr) *why = error;
     return false;
   }
   Values values;

@@ -24,10 +24,8 @@ void LocalAssetDeliverySettings::readFile(const std::filesystem::path& file) {
   nlohmann::json doc;
   std::string error;
   // A few flat settings and a table of addresses: anything deeper is no settings file.
-  if (!parseJson(text.value_or(""), doc, error, {.maxDepth = 8, .maxValues = 100'000}) ||
-      !doc.is_object()) {
-    logWarning("Asset delivery: {} is not a JSON object ({}); ignored", file.string(),
-               error.empty() ? "another kind of JSON value" : error);
+  if (!parseJsonObject(text.value_or(""), doc, error, {.maxDepth = 8, .maxValues = 100'000})) {
+    logWarning("Asset delivery: {} is not a JSON object ({}); ignored", file.string(), error);
     return;
   }
   if (auto it = doc.find("baseUrl"); it != doc.end() && it->is_string()) baseUrl = *it;
