@@ -123,9 +123,7 @@ void LevelController::StartGame(GameMode mode, const std::string& levelId, bool 
   currentSongId = found;
   if (mode == GameMode::FreePlay)
     if (auto song = GetCurrentSong()) currentWeek = song->week;
-  currentScore = 0;
-  weekScore = 0;
-  scoreWeek = -1;
+  ResetScores();
 }
 
 void LevelController::StartServedSong(std::shared_ptr<Song> song) {
@@ -133,6 +131,10 @@ void LevelController::StartServedSong(std::shared_ptr<Song> song) {
   gameMode = GameMode::FreePlay;
   servedSong = std::move(song);
   currentSongId = -1;
+  ResetScores();
+}
+
+void LevelController::ResetScores() {
   currentScore = 0;
   weekScore = 0;
   scoreWeek = -1;
@@ -254,9 +256,7 @@ bool LevelController::CanPlayWithoutDownload(const Song& song) const {
 
 std::shared_ptr<Song> LevelController::NextFreePlaySong() {
   // Every free-play song is scored on its own, so the next one starts from nothing.
-  currentScore = 0;
-  weekScore = 0;
-  scoreWeek = -1;
+  ResetScores();
   if (servedSong) return nullptr;
   for (int i = currentSongId + 1; i < static_cast<int>(listSong.size()); ++i) {
     const std::shared_ptr<Song>& song = listSong[static_cast<size_t>(i)];
@@ -275,9 +275,7 @@ std::shared_ptr<Song> LevelController::PreviousSong() {
 }
 
 std::shared_ptr<Song> LevelController::ReplaySong() {
-  currentScore = 0;
-  weekScore = 0;
-  scoreWeek = -1;
+  ResetScores();
   auto current = GetCurrentSong();
   if (gameMode == GameMode::FreePlay || !current) return current;
   auto weekSongs = GetWeekSong(current->week);

@@ -90,6 +90,8 @@ class LevelController : public engine::Component {
 
  private:
   void registerCommands();
+  // The run's sums start from nothing.
+  void ResetScores();
   // Free play goes on to the next song down the list the player has unlocked; none at the end.
   std::shared_ptr<Song> NextFreePlaySong();
   static void reloadPlayScene();

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonParse.h"
-#include "engine/core/Log.h"
 
 namespace game {
 
@@ -38,12 +37,6 @@ std::optional<BannerDataList> BannerDataList::FromJson(std::string_view text, st
                         member(e, "week")});
   }
   return out;
-}
-
-void WarnUnreadableAnswer(std::string_view request, const std::string& answer, long status,
-                          std::string_view why) {
-  engine::logWarning("Backend answer to {} dropped: status {}, {} bytes, {}", request, status,
-                     answer.size(), why);
 }
 
 std::string ToJson(const BannerData& entry) {

@@ -30,11 +30,6 @@ struct BannerDataList {
   static std::optional<BannerDataList> FromJson(std::string_view text, std::string* why = nullptr);
 };
 
-// Logs that a backend answer was dropped: one warning with the request's name, the status, the
-// size and `why`, never the body (it may be megabytes of anything).
-void WarnUnreadableAnswer(std::string_view request, const std::string& answer, long status,
-                          std::string_view why);
-
 // Compact JSON, members in field order (for the "Force update " log line).
 std::string ToJson(const BannerData& entry);
 

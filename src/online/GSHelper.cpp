@@ -51,6 +51,12 @@ bool IsNoFunctionAnswer(const std::string& answer) {
   return answer.find("No have function") != std::string::npos;
 }
 
+void WarnUnreadableAnswer(std::string_view request, const std::string& answer, long status,
+                          std::string_view why) {
+  engine::logWarning("Backend answer to {} dropped: status {}, {} bytes, {}", request, status,
+                     answer.size(), why);
+}
+
 GSRestAPI* GSHelper::Client(const std::function<void()>& failNow) const {
   if (GSRestAPI* client = GSRestAPI::Instance.get()) return client;
   world().createObject("GSRestAPI")->addComponent<GSRestAPI>();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,5 +52,10 @@ std::optional<CatalogueAnswer> ReadCatalogueAnswer(const std::string& answer, st
 
 // "No have function" anywhere in an answer: the backend does not know the function.
 bool IsNoFunctionAnswer(const std::string& answer);
+
+// Logs that a backend answer was dropped: one warning with the request's name, the status, the
+// size and `why`, never the body (it may be megabytes of anything).
+void WarnUnreadableAnswer(std::string_view request, const std::string& answer, long status,
+                          std::string_view why);
 
 }  // namespace game

@@ -211,9 +211,13 @@ TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
   ASSERT_TRUE(until([&] { return world().scenes().activeSceneName() == "Game"; }, 600));
   game::LevelController* run = game::LevelController::ins.get();
   const std::string stageSong = run->GetCurrentSong()->id;
-  std::vector<std::string> unlocked;
-  for (const auto& entry : run->listSong)
-    if (game::GameStatic::isSongUnlock(entry->id)) unlocked.push_back(entry->id);
+  const auto unlockedIds = [run] {
+    std::vector<std::string> ids;
+    for (const auto& entry : run->listSong)
+      if (game::GameStatic::isSongUnlock(entry->id)) ids.push_back(entry->id);
+    return ids;
+  };
+  const std::vector<std::string> unlocked = unlockedIds();
   const int storedBefore = game::GameStatic::getHighScore(stageSong);
 
   auto* session = world().findObjectOfType<game::GameController>();
@@ -232,10 +236,7 @@ TEST_P(PanelWithWayBack, ACustomSongsScoreStaysOnItsResultScreen) {
   EXPECT_EQ(game::GameStatic::getHighScore(stageSong), storedBefore);
   EXPECT_EQ(game::GameStatic::getHighScore("mode-story"), 0);
   EXPECT_EQ(run->currentScore, 0);
-  std::vector<std::string> after;
-  for (const auto& entry : run->listSong)
-    if (game::GameStatic::isSongUnlock(entry->id)) after.push_back(entry->id);
-  EXPECT_EQ(after, unlocked) << "nothing was unlocked";
+  EXPECT_EQ(unlockedIds(), unlocked) << "nothing was unlocked";
 }
 
 TEST_P(PanelWithWayBack, BackFromThePanelForgetsTheClip) {

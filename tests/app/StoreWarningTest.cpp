@@ -1,5 +1,6 @@
 // A data folder that cannot be written, and a progress file that cannot be read: the player is
-// told once on screen, the log once, and whatever progress can be read is kept.
+// told once on screen, the log once, and whatever progress can be read is kept. Settings files
+// that cannot be read leave the game on its defaults.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,8 +22,10 @@
 #include "src/audio/AudioManager2.h"
 #include "src/data/PrefKeys.h"
 #include "src/data/PrefsSystem.h"
+#include "src/gameplay/session/GameController.h"
 #include "src/ui/Toast.h"
 #include "src/ui/ToastManager.h"
+#include "tests/support/PlayerBot.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/UiTap.h"
 
@@ -159,6 +162,29 @@ TEST_F(ProgressOnABadFolder, AProgressFileThatCannotBeReadIsToldOnceAndKeptAside
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
   frames(600);
   EXPECT_EQ(toastsSaying(engine->world(), app::kProgressUnreadableToast), 1) << "once";
+}
+
+// Settings files that would each stop every start (nested far deeper than any settings file):
+// each is refused with its line in the log, and the game starts and plays on its defaults.
+TEST_F(ProgressOnABadFolder, DeepSettingsFilesAreRefusedAndTheGamePlays) {
+  const std::string deep = R"({"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const char* files[] = {"remote_config.json", "ad_network.json", "asset_packs.json"};
+  start([&](const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    for (const char* name : files) std::ofstream(data / name, std::ios::binary) << deep;
+  });
+  for (const char* name : files)
+    EXPECT_TRUE(log.contains((data() / name).string() + " is not a JSON object (")) << name;
+  EXPECT_EQ(play(), "Game") << "the first game of an install";
+  testsupport::PlayerBot player;  // answers the tutorial's prompts
+  EXPECT_TRUE(until(
+      [&] {
+        player.step(engine->world());
+        return game::GameController::THIS &&
+               game::GameController::THIS->gameState == game::GameState::PLAYING;
+      },
+      1800));
+  for (const auto& line : log.lines()) EXPECT_EQ(line.find("[[[["), std::string::npos);
 }
 
 }  // namespace

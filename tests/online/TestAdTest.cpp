@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,15 @@ namespace {
 
 using engine::AdFormat;
 using testing::Calls;
+
+// Where a UI object is drawn, in screen pixels; none when it is on no canvas.
+std::optional<engine::Rect> shownAt(const engine::GameObject& object) {
+  engine::RectPlacement placement;
+  engine::Canvas* canvas = nullptr;
+  if (!engine::placementOf(object.transform(), placement, &canvas) || canvas == nullptr)
+    return std::nullopt;
+  return engine::screenBounds(placement, canvas->canvasToScreen());
+}
 
 // The ad manager over the local networks with the test ad drawn in the world, as in the
 // window; the player presses the ad's buttons with scripted taps.
@@ -69,11 +79,9 @@ class TestAdTest : public ::testing::Test {
   void press(const std::string& name) {
     engine::Button* target = button(name);
     ASSERT_NE(target, nullptr) << name;
-    engine::RectPlacement placement;
-    engine::Canvas* canvas = nullptr;
-    ASSERT_TRUE(engine::placementOf(target->transform(), placement, &canvas));
-    const engine::Rect bounds = engine::screenBounds(placement, canvas->canvasToScreen());
-    engine::ScriptedInput::of(ui.world).tap(ui.world.time().frameCount + 1, bounds.center());
+    const auto bounds = shownAt(target->gameObject());
+    ASSERT_TRUE(bounds) << name;
+    engine::ScriptedInput::of(ui.world).tap(ui.world.time().frameCount + 1, bounds->center());
   }
   std::string countdown() {
     std::vector<engine::TestAdPanel*> panels;
@@ -148,10 +156,9 @@ TEST(TestBanner, TheShownBannerIsAStripAlongTheBottomUntilHidden) {
   }
   ASSERT_NE(strip(), nullptr) << "the ad manager shows the banner once it has loaded";
   ui.frame();
-  engine::RectPlacement placement;
-  engine::Canvas* canvas = nullptr;
-  ASSERT_TRUE(engine::placementOf(strip()->transform(), placement, &canvas));
-  const engine::Rect box = engine::screenBounds(placement, canvas->canvasToScreen());
+  const auto shown = shownAt(*strip());
+  ASSERT_TRUE(shown);
+  const engine::Rect box = *shown;
   EXPECT_NEAR(box.width, 720, 1) << "full width";
   EXPECT_NEAR(box.height, 720 * 84.0 / 540, 1) << "the banner's shape";
   const bool atBottom = std::abs(box.y) < 1 || std::abs(box.y + box.height - 1280) < 1;
@@ -179,10 +186,9 @@ TEST_F(TestAdTest, TheAdsButtonsStayOnAWindowOfAnyShape) {
     ASSERT_TRUE(adOnScreen()) << size.w << "x" << size.h;
     ui.frame();
     for (const char* name : {"Close", "Finish", "Fail"}) {
-      engine::RectPlacement placement;
-      engine::Canvas* canvas = nullptr;
-      ASSERT_TRUE(engine::placementOf(button(name)->transform(), placement, &canvas));
-      const engine::Rect r = engine::screenBounds(placement, canvas->canvasToScreen());
+      const auto shown = shownAt(button(name)->gameObject());
+      ASSERT_TRUE(shown) << name;
+      const engine::Rect r = *shown;
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= size.w && r.y + r.height <= size.h)
           << name << " at " << r.x << "," << r.y << " on " << size.w << "x" << size.h;
     }

@@ -37,13 +37,8 @@ while IFS=$'\t' read -r name vocal title singer; do
   write_charts "$chartgen" "$scratch/Level" "$name" "$bpm" "$seed" "$((seconds - 2))" "$title" \
     "$singer" >/dev/null
   mkdir -p "$scratch/tracks"
-  "$synth" song --bpm "$bpm" --seconds "$seconds" --seed "$seed" --out "$scratch/tracks" \
-    --name "$name" --format mp3 >/dev/null
-  if [[ "$vocal" == "1" ]]; then
-    mv "$scratch/tracks/${name}_Inst.mp3" "$scratch/tracks/${name}_Voices.mp3" "$scratch/MusicData/"
-  else
-    mv "$scratch/tracks/${name}_Inst.mp3" "$scratch/MusicData/${name}.mp3"
-  fi
+  write_song_audio "$synth" "$scratch/MusicData" "$name" "$vocal" "$bpm" "$seconds" "$seed" \
+    "$scratch/tracks" >/dev/null
   rm -rf "$scratch/tracks"
 done < "$scratch/songs.tsv"
 

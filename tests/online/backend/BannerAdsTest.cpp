@@ -7,6 +7,7 @@
 #include "src/online/AdsManager.h"
 #include "src/online/BannerAds.h"
 #include "src/online/ImageDownloader.h"
+#include "src/online/PictureCodec.h"
 #include "tests/online/backend/BackendTestWorld.h"
 #include "tools/backend/lib/GeneratedPicture.h"
 
@@ -147,10 +148,15 @@ TEST_F(BannerSceneTest, EachWeekBannerHasItsOwnPictureInTheCache) {
   web->scriptAnswer("/callback/", 200, R"({"list":[]})");
   loadSlots();
   frames(2);
-  for (const char* colour : {"e0a030", "c04080"}) {
-    const auto png = backend::generatedPicture(colour);
-    web->scriptAnswer(std::string("/pictures/") + colour, 200, std::string(png.begin(), png.end()));
-  }
+  // The first week's picture is large, so it is decoded and stored well after the second's.
+  engine::SurfacePtr large(
+      SDL_CreateRGBSurfaceWithFormat(0, 3000, 3000, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_TRUE(large);
+  SDL_FillRect(large.get(), nullptr, SDL_MapRGBA(large->format, 0xe0, 0xa0, 0x30, 0xff));
+  const auto firstPng = EncodePng(large.get());
+  web->scriptAnswer("/pictures/e0a030", 200, std::string(firstPng.begin(), firstPng.end()));
+  const auto secondPng = backend::generatedPicture("c04080");
+  web->scriptAnswer("/pictures/c04080", 200, std::string(secondPng.begin(), secondPng.end()));
   BannerData first = entry(kGame, "week-banner", "Làng Gió", "first");
   first.imageUrl = "https://cdn.example.org/pictures/e0a030.png";
   BannerData second = entry(kGame, "week-banner", "Sông/Đêm", "second");
@@ -174,6 +180,8 @@ TEST_F(BannerSceneTest, EachWeekBannerHasItsOwnPictureInTheCache) {
   EXPECT_NE(ImageDownloader::loadText(firstName), ImageDownloader::loadText(secondName));
   EXPECT_EQ(home->pictureName, secondName) << "the slot shows the week stepped to";
   EXPECT_EQ(home->text->text, "second");
+  ASSERT_TRUE(home->image->sprite);
+  EXPECT_EQ(home->image->sprite->name, secondName) << "the first week's picture came last";
 }
 
 // A banner is shown only once its picture is there: one whose picture never comes stays out of
