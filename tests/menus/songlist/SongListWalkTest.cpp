@@ -128,7 +128,8 @@ TEST_F(SongListWalk, ListScrollSearchUnlockAndPlay) {
   ASSERT_TRUE(framesUntil([&] { return world().find("TestAd") != nullptr; }, 120))
       << "the test ad is on screen";
   tap("TestAd/Panel/Finish");
-  EXPECT_TRUE(game::GameStatic::isSongUnlock("suong-mu"));
+  // The network answers on its own thread, as a real one does.
+  EXPECT_TRUE(framesUntil([] { return game::GameStatic::isSongUnlock("suong-mu"); }, 240));
   EXPECT_TRUE(log.contains("Toast: Unlock song success!"));
   playAndLeave("suong-mu");
 
