@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
 // A multicast event. Handlers may be added or removed while the event is raised:
-// removed ones are skipped at once, added ones are first called on the next raise.
+// removed ones are skipped at once, added ones are first called on the next raise. Raising
+// allocates nothing: handlers run where they are stored.
 template <typename... Args>
 class Event {
  public:
@@ -48,10 +49,9 @@ class Event {
     ++raising_;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-      if (!entries_[i].alive) continue;
-      // Copy so a handler that clears the event cannot destroy the function it is running.
-      Handler h = entries_[i].handler;
-      h(args...);
+      // Called in place: while raising, entries are only marked dead, never erased, and a
+      // deque keeps them where they are when a handler adds another.
+      if (entries_[i].alive) entries_[i].handler(args...);
     }
     --raising_;
     compact();
@@ -70,7 +70,7 @@ class Event {
     std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
   }
 
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;
   uint64_t lastId_ = 0;
   int raising_ = 0;
 };

@@ -157,6 +157,22 @@ TEST(Events, HandlersMayChangeTheEventWhileItIsRaised) {
   EXPECT_EQ(calls, (std::vector<std::string>{"late3", "late3"})) << "one late handler per raise";
 }
 
+// A handler that adds many others and then reads its own captures still has them: the running
+// handler is not moved or freed under it.
+TEST(Events, AHandlerThatAddsManyKeepsItsOwnCaptures) {
+  Event<> event;
+  std::vector<std::string> seen;
+  const std::string name(64, 'x');  // too long to sit inside the handler without the heap
+  event.add([&, name] {
+    for (int i = 0; i < 100; ++i) event.add([] {});
+    event.clear();
+    seen.push_back(name);
+  });
+  event.raise();
+  EXPECT_EQ(seen, std::vector<std::string>{name});
+  EXPECT_TRUE(event.empty());
+}
+
 TEST(Dispatcher, WorkPostedFromAnotherThreadRunsBeforeUpdates) {
   World world;
   struct Reader : Component {
