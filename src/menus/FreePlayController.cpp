@@ -90,6 +90,10 @@ void FreePlayController::EnterSong(std::shared_ptr<Song> song) {
   startRoutine(EnterStartedGameRoutine(std::move(song)));
 }
 
+void FreePlayController::OnGameEntryFailed() {
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(menuMusic);
+}
+
 void FreePlayController::EnterServedSong(std::shared_ptr<Song> song) {
   isEnteringScene = true;
   startRoutine(EnterServedSongRoutine(std::move(song)));
@@ -101,7 +105,6 @@ engine::Routine FreePlayController::EnterServedSongRoutine(std::shared_ptr<Song>
   if (!ready->ok) {
     ShowSongListToast(ready->why);
     CallOffEntry();
-    if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(menuMusic);
     co_return;
   }
   if (LevelController* run = LevelController::ins.get()) run->StartServedSong(song);

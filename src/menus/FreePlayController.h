@@ -37,6 +37,8 @@ class FreePlayController : public SceneController {
 
   void fields(engine::Fields& f) override;
   void start() override;
+  // A play that failed stopped the list's music on its press.
+  void OnGameEntryFailed() override;
 
   void selectListSong(int tab);
   void OnBackButtonClick();

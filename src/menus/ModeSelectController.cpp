@@ -109,6 +109,12 @@ void ModeSelectController::enterWeek(bool isTryWeek) {
   startRoutine(EnterGameRoutine(songs.front(), GameMode::StoryMode, difficulty(), isTryWeek));
 }
 
+// The home screen's music plays on under this screen; a start that failed stopped it.
+void ModeSelectController::OnGameEntryFailed() {
+  isBusy = false;
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic("menuMusic");
+}
+
 void ModeSelectController::OnClickStartStoryMode() {
   if (isBusy || !LevelController::ins) return;
   const int week = LevelController::ins->currentWeek;

@@ -36,7 +36,7 @@ class ModeSelectController : public SceneController {
   void StartTryWeek();
 
  protected:
-  void OnGameEntryFailed() override { isBusy = false; }
+  void OnGameEntryFailed() override;
 
  private:
   engine::Routine EnterFreePlayCor();

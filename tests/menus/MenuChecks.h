@@ -12,7 +12,7 @@
 #include "src/ui/ToastManager.h"
 
 // What a walk through the real menus reads off them: a song row on screen, a toast shown, an
-// effect sounding.
+// effect sounding, the menu music playing.
 namespace testsupport {
 
 // The song list's row view on screen that shows `id`, or none.
@@ -53,6 +53,13 @@ inline bool effectSounding(const std::string& effect) {
   for (const std::string& name : soundingEffects())
     if (std::filesystem::path(name).stem() == effect) return true;
   return false;
+}
+
+// Whether the menus' background music is playing.
+inline bool menuMusicPlays() {
+  game::AudioManager2* audio = game::AudioManager2::Instance();
+  return audio != nullptr && audio->bgmSource && audio->bgmSource->isPlaying() &&
+         audio->GetBgmClip() && audio->GetBgmClip()->name() == "menuMusic";
 }
 
 }  // namespace testsupport

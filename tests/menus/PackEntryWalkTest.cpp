@@ -162,6 +162,8 @@ TEST_P(PackEntryWalk, EveryButtonWorksAfterAFailedOrSlowPack) {
       << "the player is told";
   ASSERT_TRUE(overlayGone());
   EXPECT_EQ(scene(), screen) << "the player stays where the press was";
+  EXPECT_TRUE(framesUntil([] { return testsupport::menuMusicPlays(); }, 60))
+      << "the menu music comes back";
 
   // The same press works again (a second try at the pack)...
   ASSERT_NO_FATAL_FAILURE(pressPlay());
