@@ -57,9 +57,9 @@ BackendSettings BackendSettings::Load(const engine::Files& files, bool quiet) {
     if (!quiet)
       engine::logInfo("Backend: no \"{}\" in the data folder; backend calls will fail", kFileName);
   } else if (nlohmann::json json;
-             !engine::parseJson(*content, json, error, kSettingsLimits) || !json.is_object()) {
+             !engine::parseJsonObject(*content, json, error, kSettingsLimits)) {
     engine::logError("Backend: \"{}\" is not a JSON object ({}); backend calls will fail",
-                     kFileName, error.empty() ? "another kind of JSON value" : error);
+                     kFileName, error);
   } else {
     settings.domain = text(json, "domain");
     settings.api_key = text(json, "api_key");

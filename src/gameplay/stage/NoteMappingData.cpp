@@ -20,7 +20,7 @@ std::shared_ptr<NoteMappingData> NoteMappingData::parse(std::string_view text,
   nlohmann::json doc;
   std::string error;
   // Bounded: a deeply nested row would overflow the stack in the dump of the log line below.
-  if (!engine::parseJson(text, doc, error) || !doc.is_object()) {
+  if (!engine::parseJsonObject(text, doc, error)) {
     engine::logError("Note mapping '{}' is not a JSON object", name);
     return nullptr;
   }
