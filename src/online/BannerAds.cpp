@@ -32,13 +32,19 @@ void showPicture(BannerAds& slot, const std::string& address, const std::string&
   ImageDownloader::download(
       address, name, "image",
       [alive, name, target, reveal](bool stored) {
-        if (!stored || !alive || !target) return;
         // A picture still on its way for the banner shown before is not shown.
-        if (name != alive->pictureName && name != alive->pictureName + "bg") return;
-        target->sprite = ImageDownloader::loadSprite(name);
-        if (!target->sprite) return;
-        target->gameObject().setActive(true);
-        if (reveal) reveal->setActive(true);
+        const auto wanted = [alive, name, target] {
+          return alive && target &&
+                 (name == alive->pictureName || name == alive->pictureName + "bg");
+        };
+        if (!stored || !wanted()) return;
+        ImageDownloader::loadSpriteAsync(
+            name, [wanted, target, reveal](std::shared_ptr<engine::Sprite> sprite) {
+              if (!wanted()) return;
+              target->sprite = std::move(sprite);
+              target->gameObject().setActive(true);
+              if (reveal) reveal->setActive(true);
+            });
       },
       false);
 }

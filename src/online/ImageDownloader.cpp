@@ -121,6 +121,16 @@ std::shared_ptr<engine::Sprite> ImageDownloader::loadSprite(const std::string& n
   return path ? spriteFromFile(*path, name) : nullptr;
 }
 
+void ImageDownloader::loadSpriteAsync(const std::string& name,
+                                      std::function<void(std::shared_ptr<engine::Sprite>)> done) {
+  const auto path = cachePath(name);
+  const auto bytes = path ? engine::Files::readBytes(*path) : std::nullopt;  // logged there
+  if (!bytes || bytes->empty()) return;
+  auto job = std::make_shared<PictureJob>(std::string(bytes->begin(), bytes->end()),
+                                          PictureJob::Purpose::Show);
+  RoutineRunner::RunRoutine(showPicture(std::move(job), name, std::move(done)));
+}
+
 bool ImageDownloader::loadImage(engine::Image* element, const std::string& name) {
   const auto path = dataFile(name);  // joined as given: this call adds no separator
   if (!path || element == nullptr) return false;

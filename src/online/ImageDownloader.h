@@ -38,6 +38,10 @@ class ImageDownloader : public engine::Component {
   // (silently), a missing one or one that does not decode (logged). Without a renderer the
   // sprite has the picture's size and no texture.
   static std::shared_ptr<engine::Sprite> loadSprite(const std::string& name);
+  // The same, decoded off the main thread (what a screen on show uses, as a picture may be
+  // large); `done` is called on the main thread, and only with a sprite.
+  static void loadSpriteAsync(const std::string& name,
+                              std::function<void(std::shared_ptr<engine::Sprite>)> done);
   // The picture at the data folder + `name` (no separator added) into the element.
   static bool loadImage(engine::Image* element, const std::string& name);
 
