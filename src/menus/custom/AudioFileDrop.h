@@ -18,7 +18,7 @@ class RhythmDataConverter;
 // turned away with a toast.
 class AudioFileDrop : public engine::Component {
  public:
-  static constexpr const char* kWrongFileToast = "Drop an MP3, OGG, WAV or FLAC file to play it!";
+  static constexpr const char* kWrongFileToast = "Hãy thả một tệp MP3, OGG, WAV hoặc FLAC để chơi!";
 
   engine::Ref<RhythmDataConverter> converter;
 
