@@ -70,14 +70,18 @@ void ListSongController::SetUpLists(const SongData& catalogue) {
 }
 
 void ListSongController::RequestOnlineSongs() {
-  engine::Ref<ListSongController> self = this;
-  const bool asked = OnlineSongs::Request([self](bool ok) {
+  const bool asked = OnlineSongs::Request([](bool ok) {
     if (!ok) {
       ShowSongListToast(OnlineSongs::kNeedsNetworkToast);
       return;
     }
-    // The served songs show when the player is still on the online tab.
-    if (self && self->currentTab == YOUTUBE_SONGS) self->loadListSong(YOUTUBE_SONGS, false);
+    // The served songs show when the player is on the online tab, of the list on screen now:
+    // one made after the player left and came back while the answer was on its way asks no
+    // second time.
+    ListSongController* shown =
+        GameStatic::ins ? GameStatic::ins->listSongController.get() : nullptr;
+    if (shown != nullptr && shown->currentTab == YOUTUBE_SONGS)
+      shown->loadListSong(YOUTUBE_SONGS, false);
   });
   if (!asked) ShowSongListToast(OnlineSongs::kNeedsNetworkToast);
 }

@@ -36,10 +36,12 @@ struct OnlineCase {
 // `contentDir` (its sample by default).
 class OnlineTabBase : public testsupport::GameWalk {
  protected:
-  OnlineTabBase(const std::string& folder, const std::filesystem::path& contentDir)
+  OnlineTabBase(const std::string& folder, const std::filesystem::path& contentDir,
+                double slowSeconds = 2)
       : GameWalk(folder), content(contentDir) {
     backend::BackendOptions options;
     options.contentDir = contentDir;
+    options.slowSeconds = slowSeconds;
     server = std::make_unique<backend::LocalBackend>(options);
   }
   // Backend calls at `isCallApi`; the server stopped before the song list opens unless `up`.
@@ -111,6 +113,33 @@ TEST_P(OnlineTabWalk, TheOnlineTabListsTheServedSongsOrSaysItNeedsTheNetwork) {
     EXPECT_EQ(shownRows(), c.rows);
     EXPECT_EQ(catalogueRequests(), 1u);
   }
+}
+
+// The player leaves the online tab's list while the catalogue is on its way and comes back to
+// it: the answer fills the list on screen, which asks no second time.
+class OnlineTabComeBack : public OnlineTabBase {
+ protected:
+  OnlineTabComeBack()
+      : OnlineTabBase("online-come-back",
+                      std::filesystem::path(RHYTHM_SOURCE_DIR) / "tools/backend/sample", 8) {}
+  void SetUp() override { open(1, true); }
+};
+
+TEST_F(OnlineTabComeBack, TheAnswerFillsTheListOnScreenNotTheOneThatAsked) {
+  server->setFault(backend::Fault::Slow);
+  tap("UI/SafeArea/Tabs/TabOnline");
+  ASSERT_TRUE(framesUntil([&] { return catalogueRequests() == 1; }, 600));
+  tap("UI/SafeArea/BackButton");
+  ASSERT_TRUE(reach("ModeSelect"));
+  frames(60);  // the screen takes presses once the overlay is gone
+  tap("UI/SafeArea/FreePlay");
+  ASSERT_TRUE(reach("LevelSelect"));
+  frames(60);
+  tap("UI/SafeArea/Tabs/TabOnline");
+  const std::vector<std::string> served{"song-dem-1", "song-dem-2"};
+  ASSERT_NE(shownRows(), served) << "the answer is still on its way";
+  EXPECT_TRUE(framesUntil([&] { return shownRows() == served; }, 20000));
+  EXPECT_EQ(catalogueRequests(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
