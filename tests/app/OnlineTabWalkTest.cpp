@@ -16,9 +16,9 @@
 #include "src/menus/SongUI.h"
 #include "src/online/GSHelper.h"
 #include "src/ui/AlphaLoading.h"
-#include "src/ui/Toast.h"
 #include "tests/support/GameWalk.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ToastCheck.h"
 #include "tests/support/UiTap.h"
 #include "tools/backend/lib/LocalBackend.h"
 
@@ -70,11 +70,6 @@ class OnlineTabBase : public testsupport::GameWalk {
       ids.push_back(song->id);
     return ids;
   }
-  bool toastShown(const std::string& wanted) {
-    for (const auto& shown : game::ToastManager::Instance()->toastCache.usedObjects())
-      if (shown->getComponent<game::Toast>()->infoText == wanted) return true;
-    return false;
-  }
   size_t catalogueRequests() const {
     size_t n = 0;
     for (const auto& seen : server->requests()) n += seen.function == "get_all_song_data";
@@ -97,11 +92,14 @@ TEST_P(OnlineTabWalk, TheOnlineTabListsTheServedSongsOrSaysItNeedsTheNetwork) {
   const OnlineCase& c = GetParam();
   tap("UI/SafeArea/Tabs/TabOnline");
   framesUntil(
-      [&] { return !shownRows().empty() || toastShown(game::OnlineSongs::kNeedsNetworkToast); },
+      [&] {
+        return !shownRows().empty() ||
+               testsupport::toastShown(game::OnlineSongs::kNeedsNetworkToast);
+      },
       600);
   frames(10);
   EXPECT_EQ(shownRows(), c.rows);
-  EXPECT_EQ(toastShown(game::OnlineSongs::kNeedsNetworkToast), c.toast);
+  EXPECT_EQ(testsupport::toastShown(game::OnlineSongs::kNeedsNetworkToast), c.toast);
   EXPECT_EQ(catalogueRequests(), c.isCallApi > 0 && c.serverUp ? 1u : 0u);
   if (!c.rows.empty()) {
     auto* list = world().findObjectOfType<game::ListSongController>();
@@ -226,7 +224,7 @@ TEST_P(ServedSongPlayWalk, PlayReadiesTheServedSongOrSaysWhyNot) {
     EXPECT_EQ(dataFiles(), c.kept);
     return;
   }
-  ASSERT_TRUE(framesUntil([&] { return toastShown(c.toast); }, 1200)) << c.toast;
+  ASSERT_TRUE(framesUntil([&] { return testsupport::toastShown(c.toast); }, 1200)) << c.toast;
   frames(60);
   EXPECT_EQ(scene(), "LevelSelect");
   EXPECT_FALSE(world().findObjectOfType<game::FreePlayController>()->isEnteringScene);

@@ -8,8 +8,7 @@
 #include "engine/core/World.h"
 #include "src/audio/AudioManager2.h"
 #include "src/menus/SongUI.h"
-#include "src/ui/Toast.h"
-#include "src/ui/ToastManager.h"
+#include "tests/support/ToastCheck.h"
 
 // What a walk through the real menus reads off them: a song row on screen, a toast shown, an
 // effect sounding, the menu music playing.
@@ -25,16 +24,6 @@ inline game::SongUI* shownSongRow(engine::World& world, const std::string& id) {
     if (ui != nullptr && ui->songID == id) return ui;
   }
   return nullptr;
-}
-
-// Whether a toast reading `wanted` is up.
-inline bool toastShown(const std::string& wanted) {
-  game::ToastManager* toasts = game::ToastManager::Instance();
-  if (toasts == nullptr) return false;
-  for (const auto& shown : toasts->toastCache.usedObjects())
-    if (auto* toast = shown->getComponent<game::Toast>(); toast && toast->infoText == wanted)
-      return true;
-  return false;
 }
 
 // The effects the sound manager is still sounding, by clip name.
